@@ -1,0 +1,24 @@
+# numeri_program(NAME SOURCES a.cpp ... [TESTS a_test.cpp ...] [LIBS lib ...])
+# Declares the library NAME_lib (the program object and its procedures), the
+# executable NAME built from NAME/main.cpp, and, when testing, NAME_tests.
+function(numeri_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;TESTS;LIBS" ${ARGN})
+  add_library(${name}_lib STATIC ${ARG_SOURCES})
+  target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_lib PUBLIC comune ${ARG_LIBS})
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(BUILD_TESTING AND ARG_TESTS)
+    numeri_tests(${name}_tests ${ARG_TESTS} LIBS ${name}_lib)
+  endif()
+endfunction()
+
+# numeri_tests(NAME a_test.cpp ... LIBS lib ...): a GoogleTest binary registered with CTest.
+function(numeri_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} numeri_test_support GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES LABELS unit)
+endfunction()

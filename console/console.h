@@ -1,0 +1,75 @@
+// The operations the programs call: the PC console on top of the Screen model
+// and a Device.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "device.h"
+#include "screen.h"
+
+namespace numeri {
+
+// The typed line that readNumber works through.
+struct InputLine {
+  static constexpr int Capacity = 255;
+  std::array<char, Capacity> chars{};
+  int length = 0;
+  int position = 0;  // the next character not yet taken
+
+  std::string_view text() const { return {chars.data(), static_cast<std::size_t>(length)}; }
+  bool usedUp() const { return position >= length; }
+};
+
+class Console {
+ public:
+  // How long one keyWaiting looks for a key, so that polling loops do not spin.
+  static constexpr int PollMilliseconds = 10;
+
+  explicit Console(Device& device);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  void clearScreen();
+  void moveCursor(int column, int row);
+  int cursorColumn();
+  void writeText(std::string_view text);
+  void writeLine();
+  // Reads a line with echo and Backspace, at most 255 characters, ended by
+  // Enter; the cursor is then at column 1 of the next row. The line becomes
+  // the current input line.
+  std::string_view readLine();
+  // One key without echo; an extended key comes as 0, then its scan code.
+  std::uint8_t readKey();
+  // Whether a key is waiting; the key stays for the next readKey or readLine.
+  bool keyWaiting();
+  void setTextColor(int colour);
+  void setBackground(int colour);
+  void showCursor(bool visible);
+
+  const Screen& screen() const { return screen_; }
+  InputLine& inputLine() { return input_; }
+
+  // After the break key: waiting keys dropped, "^C" and a line end written.
+  void writeBreakMark();
+  // Hands the final screen to the device.
+  void finish();
+
+ private:
+  void checkBreak();
+  [[noreturn]] void breakNow();
+  Key takeKey();
+  void changed();
+  void eraseLastTyped();
+
+  Device& device_;
+  Screen screen_;
+  std::optional<Key> waiting_;
+  std::optional<std::uint8_t> pendingScan_;
+  InputLine input_;
+};
+
+}  // namespace numeri

@@ -1,0 +1,54 @@
+// Where keys come from and where the screen goes: a real terminal, a pipe, or a test.
+#pragma once
+
+#include <cstdint>
+
+#include "screen.h"
+
+namespace numeri {
+
+// A key as the PC delivers it: a character, or an extended key with its scan code.
+struct Key {
+  std::uint8_t code = 0;
+  bool extended = false;
+
+  static constexpr Key character(std::uint8_t ch) { return Key{ch, false}; }
+  static constexpr Key scanCode(std::uint8_t scan) { return Key{scan, true}; }
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+inline constexpr std::uint8_t EnterKey = 13;
+inline constexpr std::uint8_t BackspaceKey = 8;
+inline constexpr std::uint8_t TabKey = 9;
+inline constexpr std::uint8_t BreakKeyCode = 3;  // Ctrl-C
+
+enum class KeyStatus {
+  Ready,    // key holds the next key
+  NotYet,   // nothing within the wait, or the wait was interrupted by a signal
+  Ended,    // no key will ever come: input is closed
+};
+
+struct KeyEvent {
+  KeyStatus status = KeyStatus::NotYet;
+  Key key;
+};
+
+inline constexpr int WaitForever = -1;
+
+class Device : public RowSink {
+ public:
+  virtual ~Device() = default;
+
+  // Shows the screen, then waits up to timeoutMs (WaitForever: no limit) for a key.
+  virtual KeyEvent nextKey(const Screen& screen, int timeoutMs) = 0;
+  // The model changed; a device may draw it, at a bounded rate.
+  virtual void screenChanged(const Screen& screen) = 0;
+  // Forgets keys typed but not yet taken.
+  virtual void dropKeys() = 0;
+  // The program is over: show the last screen and give the terminal back.
+  virtual void finish(const Screen& screen) = 0;
+
+  void rowLeftScreen(const Row&) override {}
+};
+
+}  // namespace numeri

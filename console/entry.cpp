@@ -1,0 +1,89 @@
+#include "entry.h"
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+#include "break_key.h"
+#include "headless_device.h"
+#include "terminal_device.h"
+
+#ifndef NUMERI_VERSION
+#define NUMERI_VERSION "0"
+#endif
+
+namespace numeri {
+
+namespace {
+
+void onInterrupt(int) { requestBreak(); }
+
+void installSignalHandlers() {
+  struct sigaction action{};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  // A closed transcript pipe is reported by write(), not by a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+void printHelp(const ProgramInfo& info) {
+  std::printf("Uso: %.*s [--help | --version]\n\n%.*s\n\n"
+              "Senza argomenti il programma parte e dialoga sul terminale.\n"
+              "Se l'ingresso o l'uscita non sono un terminale, legge i tasti\n"
+              "dall'ingresso standard e scrive il testo dello schermo sull'uscita.\n"
+              "Ctrl-C interrompe il programma (stato di uscita 255).\n",
+              static_cast<int>(info.name.size()), info.name.data(),
+              static_cast<int>(info.summary.size()), info.summary.data());
+}
+
+std::unique_ptr<Device> openDevice() {
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return openTerminalDevice();
+  return std::make_unique<HeadlessDevice>(STDIN_FILENO, STDOUT_FILENO);
+}
+
+}  // namespace
+
+int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
+  const auto name = static_cast<int>(info.name.size());
+  if (argc > 1) {
+    const std::string_view arg = argv[1];
+    if (argc == 2 && (arg == "--help" || arg == "-h")) {
+      printHelp(info);
+      return ExitNormal;
+    }
+    if (argc == 2 && arg == "--version") {
+      std::printf("%.*s (numeri) %s\n", name, info.name.data(), NUMERI_VERSION);
+      return ExitNormal;
+    }
+    std::fprintf(stderr, "%.*s: argomento non riconosciuto: %s\nUso: %.*s [--help | --version]\n",
+                 name, info.name.data(), argv[1], name, info.name.data());
+    return ExitUsage;
+  }
+
+  installSignalHandlers();
+  std::unique_ptr<Device> device;
+  try {
+    device = openDevice();
+  } catch (const FatalError& error) {
+    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+    return ExitFatal;
+  }
+
+  Console console(*device);
+  int status = ExitNormal;
+  try {
+    body(console);
+  } catch (const BreakKey&) {
+    console.writeBreakMark();
+    status = ExitBreak;
+  } catch (const FatalError& error) {
+    console.finish();
+    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+    return ExitFatal;
+  }
+  console.finish();
+  return status;
+}
+
+}  // namespace numeri

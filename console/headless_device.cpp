@@ -1,0 +1,92 @@
+#include "headless_device.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+#include "cp437.h"
+
+namespace numeri {
+
+std::optional<Key> headlessKey(char32_t ch) {
+  if (ch == '\n' || ch == '\r') return Key::character(EnterKey);
+  if (ch == 127) return Key::character(BackspaceKey);
+  if (ch == 0) return std::nullopt;
+  if (ch < ' ') return Key::character(static_cast<std::uint8_t>(ch));
+  if (const auto byte = unicodeToCp437(ch)) return Key::character(*byte);
+  return std::nullopt;
+}
+
+HeadlessDevice::HeadlessDevice(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
+
+bool HeadlessDevice::fillInput(int timeoutMs) {
+  if (inputEnded_) return false;
+  pollfd fd{inputFd_, POLLIN, 0};
+  const int ready = ::poll(&fd, 1, timeoutMs);
+  if (ready <= 0) return false;  // nothing yet, or interrupted by a signal
+  const ssize_t got = ::read(inputFd_, input_.data(), input_.size());
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+  if (got <= 0) {
+    inputEnded_ = true;
+    return false;
+  }
+  inputNext_ = 0;
+  inputEnd_ = static_cast<std::size_t>(got);
+  return true;
+}
+
+KeyEvent HeadlessDevice::nextKey(const Screen&, int timeoutMs) {
+  for (;;) {
+    while (inputNext_ < inputEnd_) {
+      const std::uint8_t byte = input_[inputNext_++];
+      const auto ch = decoder_.feed(byte);
+      if (!ch) continue;
+      // A CR LF pair is one Enter.
+      const bool skip = afterCarriageReturn_ && *ch == '\n';
+      afterCarriageReturn_ = *ch == '\r';
+      if (skip) continue;
+      if (const auto key = headlessKey(*ch)) return {KeyStatus::Ready, *key};
+    }
+    if (!fillInput(timeoutMs)) return {inputEnded_ ? KeyStatus::Ended : KeyStatus::NotYet, {}};
+  }
+}
+
+void HeadlessDevice::dropKeys() {
+  inputNext_ = inputEnd_;
+  decoder_.reset();
+}
+
+void HeadlessDevice::rowLeftScreen(const Row& row) { writeRow(row); }
+
+void HeadlessDevice::writeRow(const Row& row) {
+  // 80 glyphs of at most 4 UTF-8 bytes and a line end.
+  if (output_.size() - outputUsed_ < 4 * ScreenColumns + 1) flushOutput();
+  int end = ScreenColumns;
+  while (end > 0 && (row[end - 1].ch == ' ' || row[end - 1].ch == 0)) --end;
+  for (int i = 0; i < end; ++i)
+    outputUsed_ += static_cast<std::size_t>(
+        encodeUtf8(cp437ToUnicode(row[i].ch), output_.data() + outputUsed_));
+  output_[outputUsed_++] = '\n';
+}
+
+void HeadlessDevice::flushOutput() {
+  std::size_t done = 0;
+  while (!outputFailed_ && done < outputUsed_) {
+    const ssize_t wrote = ::write(outputFd_, output_.data() + done, outputUsed_ - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      outputFailed_ = true;
+      break;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  outputUsed_ = 0;
+}
+
+void HeadlessDevice::finish(const Screen& screen) {
+  const int last = screen.lastTextRow();
+  for (int r = 1; r <= last; ++r) writeRow(screen.row(r));
+  flushOutput();
+}
+
+}  // namespace numeri

@@ -1,0 +1,51 @@
+// The device for pipes and scripts: keys are the bytes of standard input
+// (UTF-8, a line end is Enter, byte 3 is the break key), nothing is drawn while
+// the program runs, and standard output receives a plain UTF-8 transcript: each
+// row as it leaves the screen, then the final screen.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "device.h"
+#include "utf8_decoder.h"
+
+namespace numeri {
+
+class HeadlessDevice : public Device {
+ public:
+  HeadlessDevice(int inputFd, int outputFd);
+
+  KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
+  void screenChanged(const Screen&) override {}
+  void dropKeys() override;
+  void finish(const Screen& screen) override;
+  void rowLeftScreen(const Row& row) override;
+
+  // Whether writing the transcript failed (for instance a closed pipe).
+  bool outputFailed() const { return outputFailed_; }
+
+ private:
+  bool fillInput(int timeoutMs);
+  void writeRow(const Row& row);
+  void flushOutput();
+
+  int inputFd_;
+  int outputFd_;
+  std::array<std::uint8_t, 4096> input_{};
+  std::size_t inputNext_ = 0;
+  std::size_t inputEnd_ = 0;
+  bool inputEnded_ = false;
+  bool afterCarriageReturn_ = false;
+  Utf8Decoder decoder_;
+  std::array<char, 16384> output_{};
+  std::size_t outputUsed_ = 0;
+  bool outputFailed_ = false;
+};
+
+// The key that one decoded input character stands for, or nothing for a
+// character that is no key (NUL, a character without a CP437 form).
+std::optional<Key> headlessKey(char32_t ch);
+
+}  // namespace numeri

@@ -1,0 +1,105 @@
+#include "headless_device.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "break_key.h"
+#include "console.h"
+#include "text_io.h"
+
+namespace numeri {
+namespace {
+
+// Runs body on a HeadlessDevice fed with input; returns the transcript.
+template <class Body>
+std::string transcript(const std::string& input, Body body, bool* broke = nullptr) {
+  int in[2], out[2];
+  EXPECT_EQ(::pipe(in), 0);
+  EXPECT_EQ(::pipe(out), 0);
+  EXPECT_EQ(::write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(in[1]);
+  ::fcntl(out[1], F_SETPIPE_SZ, 1 << 20);
+  clearBreak();
+  {
+    HeadlessDevice device(in[0], out[1]);
+    Console console(device);
+    bool interrupted = false;
+    try {
+      body(console);
+    } catch (const BreakKey&) {
+      console.writeBreakMark();
+      interrupted = true;
+    }
+    console.finish();
+    if (broke) *broke = interrupted;
+  }
+  clearBreak();
+  ::close(in[0]);
+  ::close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  ::close(out[0]);
+  return text;
+}
+
+TEST(HeadlessDevice, TranscriptHoldsScrolledAndClearedRowsThenTheFinalScreen) {
+  const std::string text = transcript("", [](Console& c) {
+    c.writeText("cancellata");
+    c.clearScreen();
+    for (int i = 1; i <= 26; ++i) {
+      writeNumber(c, i);
+      c.writeLine();
+    }
+    c.writeText("fine   ");
+  });
+  std::string expected = "cancellata\n";
+  for (int i = 1; i <= 26; ++i) expected += std::to_string(i) + "\n";
+  expected += "fine\n";
+  EXPECT_EQ(text, expected);
+}
+
+TEST(HeadlessDevice, KeysAreUtf8BytesWithLineEndsAsEnter) {
+  std::vector<std::string> lines;
+  bool broke = false;
+  const std::string text = transcript("12 è\r\n\xff" "7\rx\n", [&](Console& c) {
+    for (int i = 0; i < 3; ++i) lines.emplace_back(c.readLine());
+  }, &broke);
+  EXPECT_FALSE(broke);
+  EXPECT_EQ(lines, (std::vector<std::string>{"12 \x8a", "7", "x"}));
+  EXPECT_EQ(text, "12 è\n7\nx\n");
+}
+
+TEST(HeadlessDevice, EndOfInputWhileWaitingIsTheBreakKey) {
+  bool broke = false;
+  const std::string text = transcript("5", [](Console& c) {
+    c.writeText("Che numero? ");
+    readNumber(c);
+  }, &broke);
+  EXPECT_TRUE(broke);
+  EXPECT_EQ(text, "Che numero? 5^C\n");
+}
+
+TEST(HeadlessDevice, KeyWaitingAtEndOfInputDoesNotLoopForever) {
+  bool broke = false;
+  transcript("", [](Console& c) {
+    while (!c.keyWaiting()) {
+    }
+  }, &broke);
+  EXPECT_TRUE(broke);
+}
+
+TEST(HeadlessDevice, Byte3IsTheBreakKey) {
+  bool broke = false;
+  const std::string text = transcript("ab\x03" "cd\n", [](Console& c) { c.readLine(); }, &broke);
+  EXPECT_TRUE(broke);
+  EXPECT_EQ(text, "ab^C\n");
+}
+
+}  // namespace
+}  // namespace numeri

@@ -1,0 +1,98 @@
+// The PC text screen: 80×25 cells of a CP437 byte and a colour attribute, a
+// cursor and the current colours. The rules of the text screen live here and
+// nowhere else. Pure: no I/O.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace numeri {
+
+inline constexpr int ScreenColumns = 80;
+inline constexpr int ScreenRows = 25;
+
+// Colour numbers of the PC text screen.
+inline constexpr int LightGrey = 7;
+inline constexpr int Yellow = 14;
+inline constexpr int White = 15;
+inline constexpr int Blink = 128;
+
+// The attribute byte of the PC: foreground in bits 0..3, background in bits
+// 4..6, blink in bit 7.
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attribute = LightGrey;
+
+  int foreground() const { return attribute & 0x0F; }
+  int background() const { return (attribute >> 4) & 0x07; }
+  bool blinks() const { return (attribute & 0x80) != 0; }
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+using Row = std::array<Cell, ScreenColumns>;
+
+// Told of every row that leaves the screen: each row scrolled off the top, and
+// on a clear the rows up to the last one holding text.
+class RowSink {
+ public:
+  virtual void rowLeftScreen(const Row& row) = 0;
+
+ protected:
+  ~RowSink() = default;
+};
+
+class Screen {
+ public:
+  Screen();
+
+  // Fills every cell with a blank in the current colours; cursor to 1,1.
+  void clear();
+  // Columns 1..80, rows 1..25; a position outside leaves the cursor alone.
+  void moveCursor(int column, int row);
+  int cursorColumn() const { return column_; }
+  int cursorRow() const { return row_; }
+
+  // Writes each byte as a glyph at the cursor. A character at column 80 moves
+  // the cursor to column 1 of the next row at once; only one at column 80 of
+  // row 25 scrolls.
+  void writeText(std::string_view text);
+  void writeChar(std::uint8_t ch);
+  // Column 1 of the next row, scrolling on row 25.
+  void newLine();
+
+  // 0..15, plus 128 for blinking.
+  void setTextColor(int colour);
+  // 0..7.
+  void setBackground(int colour);
+  std::uint8_t attribute() const { return attribute_; }
+
+  void setCursorVisible(bool visible) { cursorVisible_ = visible; }
+  bool cursorVisible() const { return cursorVisible_; }
+
+  const Cell& cell(int column, int row) const { return rows_[row - 1][column - 1]; }
+  const Row& row(int row) const { return rows_[row - 1]; }
+  // The CP437 text of a row, trailing blanks dropped.
+  std::string rowText(int row) const;
+  // Last row holding a non-blank character, 0 when the screen is blank.
+  int lastTextRow() const;
+
+  void setRowSink(RowSink* sink) { sink_ = sink; }
+
+ private:
+  void scrollUp();
+
+  std::array<Row, ScreenRows> rows_{};
+  int column_ = 1;
+  int row_ = 1;
+  std::uint8_t attribute_ = LightGrey;
+  bool cursorVisible_ = true;
+  RowSink* sink_ = nullptr;
+};
+
+bool isBlank(const Row& row);
+// The CP437 text of a row, trailing blanks dropped.
+std::string trimmedText(const Row& row);
+
+}  // namespace numeri

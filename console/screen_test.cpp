@@ -1,0 +1,125 @@
+#include "screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace numeri {
+namespace {
+
+class RecordingSink : public RowSink {
+ public:
+  void rowLeftScreen(const Row& row) override { rows.push_back(trimmedText(row)); }
+  std::vector<std::string> rows;
+};
+
+TEST(Screen, StartsBlankLightGreyOnBlackWithCursorHome) {
+  Screen screen;
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 1);
+  EXPECT_EQ(screen.attribute(), LightGrey);
+  EXPECT_EQ(screen.lastTextRow(), 0);
+  EXPECT_TRUE(screen.cursorVisible());
+}
+
+TEST(Screen, CharacterAtColumn80MovesCursorToNextRowAtOnce) {
+  Screen screen;
+  screen.moveCursor(79, 3);
+  screen.writeText("ab");
+  EXPECT_EQ(screen.cell(80, 3).ch, 'b');
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 4);
+}
+
+TEST(Screen, WritingUpToColumn80OfRow24DoesNotScroll) {
+  Screen screen;
+  screen.writeText("top");
+  screen.moveCursor(1, 24);
+  screen.writeText(std::string(80, 'x'));
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 25);
+  EXPECT_EQ(screen.rowText(1), "top");
+}
+
+TEST(Screen, OnlyColumn80OfRow25Scrolls) {
+  Screen screen;
+  RecordingSink sink;
+  screen.setRowSink(&sink);
+  screen.writeText("top");
+  screen.moveCursor(1, 25);
+  screen.writeText(std::string(79, 'y'));
+  EXPECT_EQ(screen.rowText(1), "top");
+  screen.writeText("z");
+  EXPECT_EQ(screen.rowText(1), "");
+  EXPECT_EQ(screen.rowText(24), std::string(79, 'y') + "z");
+  EXPECT_EQ(screen.rowText(25), "");
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 25);
+  EXPECT_EQ(sink.rows, std::vector<std::string>{"top"});
+}
+
+TEST(Screen, NewLineScrollsOnlyOnRow25) {
+  Screen screen;
+  screen.writeText("first");
+  screen.moveCursor(10, 24);
+  screen.newLine();
+  EXPECT_EQ(screen.cursorRow(), 25);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.rowText(1), "first");
+  screen.writeText("last");
+  screen.newLine();
+  EXPECT_EQ(screen.rowText(24), "last");
+  EXPECT_EQ(screen.rowText(1), "");
+  EXPECT_EQ(screen.cursorRow(), 25);
+}
+
+TEST(Screen, MoveCursorOutsideLeavesCursor) {
+  Screen screen;
+  screen.moveCursor(5, 6);
+  for (auto [column, row] : {std::pair{0, 1}, {81, 1}, {1, 0}, {1, 26}, {-3, -3}}) {
+    screen.moveCursor(column, row);
+    EXPECT_EQ(screen.cursorColumn(), 5);
+    EXPECT_EQ(screen.cursorRow(), 6);
+  }
+  screen.moveCursor(80, 25);
+  EXPECT_EQ(screen.cursorColumn(), 80);
+  EXPECT_EQ(screen.cursorRow(), 25);
+}
+
+TEST(Screen, ClearFillsWithCurrentBackgroundAndReportsWipedRows) {
+  Screen screen;
+  RecordingSink sink;
+  screen.setRowSink(&sink);
+  screen.writeText("one");
+  screen.moveCursor(1, 3);
+  screen.writeText("three");
+  screen.setBackground(1);
+  screen.clear();
+  EXPECT_EQ(sink.rows, (std::vector<std::string>{"one", "", "three"}));
+  EXPECT_EQ(screen.cell(40, 12).background(), 1);
+  EXPECT_EQ(screen.cell(80, 25).background(), 1);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 1);
+  screen.clear();  // a blank screen reports nothing
+  EXPECT_EQ(sink.rows.size(), 3u);
+}
+
+TEST(Screen, ColoursAndBlink) {
+  Screen screen;
+  screen.setTextColor(14 + Blink);
+  screen.setBackground(4);
+  screen.writeText("a");
+  const Cell& cell = screen.cell(1, 1);
+  EXPECT_EQ(cell.foreground(), 14);
+  EXPECT_EQ(cell.background(), 4);
+  EXPECT_TRUE(cell.blinks());
+  screen.setTextColor(15);
+  screen.writeText("b");
+  EXPECT_EQ(screen.cell(2, 1).foreground(), 15);
+  EXPECT_EQ(screen.cell(2, 1).background(), 4);
+  EXPECT_FALSE(screen.cell(2, 1).blinks());
+}
+
+}  // namespace
+}  // namespace numeri

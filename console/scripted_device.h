@@ -1,0 +1,39 @@
+// A device for tests: keys are queued by the test and the test reads the Screen.
+// When the queued keys are used up, input has ended (the program unwinds as
+// after the break key), so a test can stop a program at any point.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string_view>
+
+#include "device.h"
+
+namespace numeri {
+
+class ScriptedDevice : public Device {
+ public:
+  // Each byte of a CP437 text is one key; '\n' is Enter.
+  void type(std::string_view text);
+  void press(Key key) { keys_.push_back(key); }
+
+  std::size_t keysLeft() const { return keys_.size(); }
+  // How many times the console asked for a key: a bound for runaway loops.
+  std::size_t requests() const { return requests_; }
+  // Input ends after this many more requests even with keys queued.
+  void limitRequests(std::size_t limit) { requestLimit_ = limit; }
+  bool finished() const { return finished_; }
+
+  KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
+  void screenChanged(const Screen&) override {}
+  void dropKeys() override { keys_.clear(); }
+  void finish(const Screen&) override { finished_ = true; }
+
+ private:
+  std::deque<Key> keys_;
+  std::size_t requests_ = 0;
+  std::size_t requestLimit_ = static_cast<std::size_t>(-1);
+  bool finished_ = false;
+};
+
+}  // namespace numeri

@@ -1,0 +1,32 @@
+// Number input and output on top of the console's typed lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "console.h"
+
+namespace numeri {
+
+// Only this many characters of a longer word are converted.
+inline constexpr int NumberWordLimit = 32;
+
+// The next word of the typed input as a number: blanks, tabs and line ends are
+// passed over, and a new line is read whenever the current one is used up.
+// What follows the word stays for the next read. Nothing when the word is not
+// a number.
+std::optional<std::int32_t> readNumber(Console& console);
+
+// Drops what is left of the current input line.
+void discardLine(Console& console);
+
+// The value in decimal, right-aligned in width columns (0: no padding); a
+// longer number is written whole.
+void writeNumber(Console& console, std::int32_t value, int width = 0);
+
+// A word as a number: optional sign, then decimal digits up to 2147483647 or
+// "$" and hex digits fitting 32 bits taken as the bits; the sign applies last.
+std::optional<std::int32_t> parseNumber(std::string_view word);
+
+}  // namespace numeri

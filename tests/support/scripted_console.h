@@ -1,0 +1,59 @@
+// A console on a ScriptedDevice for program tests: queue keys, run a program
+// until it ends or its keys run out, then read rows and cells.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "break_key.h"
+#include "console.h"
+#include "scripted_device.h"
+
+namespace numeri::testing {
+
+class ScriptedConsole {
+ public:
+  ScriptedConsole();
+  ~ScriptedConsole();
+
+  // Types UTF-8 text as keys ('\n' is Enter).
+  void type(std::string_view utf8);
+  void press(Key key) { device.press(key); }
+  void pressExtended(std::uint8_t scan) { device.press(Key::scanCode(scan)); }
+
+  // Runs body on the console; true when it returned by itself, false when it
+  // unwound because the keys ran out.
+  template <class Body>
+  bool run(Body&& body) {
+    try {
+      body(console);
+      return true;
+    } catch (const BreakKey&) {
+      clearBreak();
+      return false;
+    }
+  }
+
+  // Runs a fresh Program.
+  template <class Program>
+  bool runProgram() {
+    auto program = std::make_unique<Program>();
+    return run([&](Console& c) { program->run(c); });
+  }
+
+  // A row as UTF-8, trailing blanks dropped.
+  std::string row(int row) const;
+  const Cell& cell(int column, int row) const { return console.screen().cell(column, row); }
+  int cursorColumn() const { return console.screen().cursorColumn(); }
+  int cursorRow() const { return console.screen().cursorRow(); }
+  const Screen& screen() const { return console.screen(); }
+
+  ScriptedDevice device;
+  Console console{device};
+};
+
+// UTF-8 text as CP437 bytes, for comparing with screen contents.
+std::string toCp437(std::string_view utf8);
+
+}  // namespace numeri::testing
