@@ -1,0 +1,74 @@
+# Shared helpers for end-to-end tests: a program in a real terminal (tmux).
+# Source it from a test script; each script gets its own tmux server (-L), so
+# tests run side by side, and the server is killed when the script exits.
+#
+#   e2e_start [COLUMNS ROWS]    a pane with a plain shell in BIN (the built programs)
+#   e2e_run 'fattori'           types a command line and Enter; its exit status is
+#                               printed after it ends as "[stato N]"
+#   e2e_keys KEY...             tmux send-keys (literal text with -l: e2e_type TEXT)
+#   e2e_wait TEXT [SECONDS]     waits until TEXT is on the screen (fails otherwise)
+#   e2e_screen                  the screen as text; e2e_screen_colours with escapes
+#   e2e_row N                   one row (1-based), trailing blanks dropped
+#   e2e_exit_status             waits for "[stato N]" and prints N
+#   e2e_expect_row N TEXT       fails unless row N is exactly TEXT
+set -euo pipefail
+
+: "${BIN:?BIN must name the folder of the built programs}"
+E2E_SOCKET="numeri-e2e-$$-${RANDOM}"
+E2E_TARGET="t:0.0"
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() { e2e_tmux kill-server 2>/dev/null || true; }
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_screen >&2 || true
+  echo "----------------" >&2
+  exit 1
+}
+
+e2e_start() {
+  local columns="${1:-80}" rows="${2:-25}"
+  e2e_tmux new-session -d -s t -x "$columns" -y "$rows" \
+    "env -i PATH='$BIN:/usr/bin:/bin' HOME='${TMPDIR:-/tmp}' TERM=tmux-256color LANG=C.UTF-8 ${E2E_ENV:-} PS1='$ ' bash --norc --noprofile"
+  e2e_tmux set-option -g status off >/dev/null
+  e2e_tmux set-option -g default-terminal tmux-256color >/dev/null
+  e2e_tmux resize-window -t t -x "$columns" -y "$rows" 2>/dev/null || true
+  e2e_wait '$' 10
+}
+
+e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
+e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"; }
+
+e2e_run() {
+  e2e_type "clear; $1; echo \"[stato \$?]\""
+  e2e_keys Enter
+}
+
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
+e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
+
+e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
+
+e2e_wait() {
+  local text="$1" seconds="${2:-10}" waited=0
+  while ! e2e_screen | grep -qF -- "$text"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt $((seconds * 10)) ] || e2e_fail "did not see '$text' within ${seconds}s"
+  done
+}
+
+e2e_exit_status() {
+  e2e_wait '[stato ' "${1:-10}"
+  e2e_screen | sed -n 's/.*\[stato \([0-9]*\)\].*/\1/p' | tail -n 1
+}
+
+e2e_expect_row() {
+  local got
+  got="$(e2e_row "$1")"
+  [ "$got" = "$2" ] || e2e_fail "row $1 is '$got', expected '$2'"
+}
