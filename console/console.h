@@ -57,6 +57,9 @@ class Console {
   void writeBreakMark();
   // Hands the final screen to the device.
   void finish();
+  // Around a child process that uses the same terminal.
+  void lendTerminal() { device_.lendTerminal(screen_); }
+  void reclaimTerminal() { device_.reclaimTerminal(screen_); }
 
  private:
   void checkBreak();

@@ -47,6 +47,10 @@ class Device : public RowSink {
   virtual void dropKeys() = 0;
   // The program is over: show the last screen and give the terminal back.
   virtual void finish(const Screen& screen) = 0;
+  // Lends the terminal to a child process (the launcher runs the programs in
+  // the same terminal), and takes it back, drawing the screen again.
+  virtual void lendTerminal(const Screen&) {}
+  virtual void reclaimTerminal(const Screen&) {}
 
   void rowLeftScreen(const Row&) override {}
 };
