@@ -17,14 +17,16 @@ std::optional<Key> headlessKey(char32_t ch) {
   return std::nullopt;
 }
 
-HeadlessDevice::HeadlessDevice(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
+HeadlessDevice::HeadlessDevice(int inputFd, int outputFd, InputReading reading)
+    : inputFd_(inputFd), outputFd_(outputFd), reading_(reading) {}
 
 bool HeadlessDevice::fillInput(int timeoutMs) {
   if (inputEnded_) return false;
   pollfd fd{inputFd_, POLLIN, 0};
   const int ready = ::poll(&fd, 1, timeoutMs);
   if (ready <= 0) return false;  // nothing yet, or interrupted by a signal
-  const ssize_t got = ::read(inputFd_, input_.data(), input_.size());
+  const std::size_t wanted = reading_ == InputReading::Ahead ? input_.size() : 1;
+  const ssize_t got = ::read(inputFd_, input_.data(), wanted);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   if (got <= 0) {
     inputEnded_ = true;
@@ -83,10 +85,14 @@ void HeadlessDevice::flushOutput() {
   outputUsed_ = 0;
 }
 
-void HeadlessDevice::finish(const Screen& screen) {
+void HeadlessDevice::writeScreen(const Screen& screen) {
   const int last = screen.lastTextRow();
   for (int r = 1; r <= last; ++r) writeRow(screen.row(r));
   flushOutput();
 }
+
+void HeadlessDevice::lendTerminal(const Screen& screen) { writeScreen(screen); }
+
+void HeadlessDevice::finish(const Screen& screen) { writeScreen(screen); }
 
 }  // namespace numeri

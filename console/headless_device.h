@@ -13,15 +13,24 @@
 
 namespace numeri {
 
+// How far ahead of the keys taken the device may read its input.
+enum class InputReading {
+  Ahead,     // in blocks: the input is this process's alone
+  KeyByKey,  // a byte at a time, so that a child process started meanwhile
+             // reads on from the first key not yet taken
+};
+
 class HeadlessDevice : public Device {
  public:
-  HeadlessDevice(int inputFd, int outputFd);
+  HeadlessDevice(int inputFd, int outputFd, InputReading reading = InputReading::Ahead);
 
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen&) override {}
   void dropKeys() override;
   void finish(const Screen& screen) override;
   void rowLeftScreen(const Row& row) override;
+  // The child's transcript follows the screen it replaces.
+  void lendTerminal(const Screen& screen) override;
 
   // Whether writing the transcript failed (for instance a closed pipe).
   bool outputFailed() const { return outputFailed_; }
@@ -30,9 +39,11 @@ class HeadlessDevice : public Device {
   bool fillInput(int timeoutMs);
   void writeRow(const Row& row);
   void flushOutput();
+  void writeScreen(const Screen& screen);
 
   int inputFd_;
   int outputFd_;
+  InputReading reading_;
   std::array<std::uint8_t, 4096> input_{};
   std::size_t inputNext_ = 0;
   std::size_t inputEnd_ = 0;

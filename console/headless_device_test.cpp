@@ -101,5 +101,39 @@ TEST(HeadlessDevice, Byte3IsTheBreakKey) {
   EXPECT_EQ(text, "ab^C\n");
 }
 
+std::string readAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  return text;
+}
+
+// The launcher's case: a child reads the same input and writes the same
+// transcript while the device is lent.
+TEST(HeadlessDevice, KeyByKeyLeavesTheRestOfTheInputAndLendingWritesTheScreen) {
+  int in[2], out[2];
+  ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::pipe(out), 0);
+  const std::string input = "1è\n12\nn\n";
+  ASSERT_EQ(::write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  ::close(in[1]);
+  {
+    HeadlessDevice device(in[0], out[1], InputReading::KeyByKey);
+    Console console(device);
+    console.writeText("menu");
+    EXPECT_EQ(console.readKey(), '1');
+    EXPECT_EQ(console.readKey(), 0x8a);
+    console.lendTerminal();
+    EXPECT_EQ(::write(out[1], "figlio\n", 7), 7);
+    console.reclaimTerminal();
+    console.finish();
+  }
+  ::close(out[1]);
+  EXPECT_EQ(readAll(in[0]), "\n12\nn\n");
+  EXPECT_EQ(readAll(out[0]), "menu\nfiglio\nmenu\n");
+  ::close(in[0]);
+  ::close(out[0]);
+}
+
 }  // namespace
 }  // namespace numeri
