@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "break_key.h"
@@ -37,9 +38,11 @@ void printHelp(const ProgramInfo& info) {
               static_cast<int>(info.summary.size()), info.summary.data());
 }
 
-std::unique_ptr<Device> openDevice() {
+std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return openTerminalDevice();
-  return std::make_unique<HeadlessDevice>(STDIN_FILENO, STDOUT_FILENO);
+  const bool shared = info.startsPrograms || std::getenv(SharedInputVariable) != nullptr;
+  return std::make_unique<HeadlessDevice>(STDIN_FILENO, STDOUT_FILENO,
+                                          shared ? InputReading::KeyByKey : InputReading::Ahead);
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   installSignalHandlers();
   std::unique_ptr<Device> device;
   try {
-    device = openDevice();
+    device = openDevice(info);
   } catch (const FatalError& error) {
     std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
     return ExitFatal;
