@@ -1,0 +1,85 @@
+"""Bytes a program writes to a real terminal: the program runs on the terminal
+device inside tmux (80×25), behind pty_record, and the keys come from tmux."""
+import os
+import subprocess
+import tempfile
+import time
+
+
+class TerminalFailed(RuntimeError):
+    pass
+
+
+class Tmux:
+    """A private tmux server with one 80×25 pane and no status line."""
+
+    def __init__(self, columns=80, rows=25):
+        self.socket = f"numeri-bench-{os.getpid()}"
+        self.columns = columns
+        self.rows = rows
+        self.config = tempfile.NamedTemporaryFile("w", suffix=".conf")
+        self.config.write("set -g status off\nset -g default-terminal tmux-256color\n")
+        self.config.flush()
+
+    def tmux(self, *args, check=True):
+        return subprocess.run(["tmux", "-L", self.socket, "-f", self.config.name, *args],
+                              check=check, capture_output=True, text=True)
+
+    def start(self, argv, cwd):
+        self.tmux("new-session", "-d", "-s", "bench", "-x", str(self.columns),
+                  "-y", str(self.rows), "-c", cwd,
+                  "env", "TERM=tmux-256color", "LANG=C.UTF-8", *argv)
+
+    def screen(self):
+        return self.tmux("capture-pane", "-p", "-t", "bench", check=False).stdout
+
+    def wait_for(self, text, seconds):
+        deadline = time.monotonic() + seconds
+        while text not in self.screen():
+            if time.monotonic() > deadline:
+                raise TerminalFailed(f"'{text}' non compare entro {seconds} s:\n{self.screen()}")
+            time.sleep(0.05)
+
+    def type_keys(self, keys):
+        """Types keys, "\n" standing for Enter."""
+        for index, piece in enumerate(keys.split("\n")):
+            if index > 0:
+                self.tmux("send-keys", "-t", "bench", "Enter")
+            if piece:
+                self.tmux("send-keys", "-t", "bench", "-l", piece)
+
+    def close(self):
+        self.tmux("kill-server", check=False)
+        self.config.close()
+
+
+def terminal_bytes(bin_dir, argv, dialogue, seconds=60):
+    """Runs argv (a program of bin_dir) under pty_record in tmux; dialogue is a
+    list of (text to wait for, keys to type then, with "\\n" for Enter).
+    Returns the bytes the program wrote to its terminal."""
+    with tempfile.TemporaryDirectory() as scratch:
+        count_file = os.path.join(scratch, "bytes")
+        session = Tmux()
+        try:
+            session.start([os.path.join(bin_dir, "pty_record"), count_file, *argv], bin_dir)
+            for awaited, keys in dialogue:
+                session.wait_for(awaited, seconds)
+                session.type_keys(keys)
+            deadline = time.monotonic() + seconds
+            while not os.path.exists(count_file) or os.path.getsize(count_file) == 0:
+                if time.monotonic() > deadline:
+                    raise TerminalFailed(f"{argv[0]} non termina:\n{session.screen()}")
+                time.sleep(0.05)
+            with open(count_file) as counted:
+                return int(counted.read())
+        finally:
+            session.close()
+
+
+def full_redraw_bytes(bin_dir):
+    """What drawing the whole 80×25 screen once costs: the probe with every
+    cell written, less the probe with none."""
+    probe = os.path.join(bin_dir, "redraw_probe")
+    full = terminal_bytes(bin_dir, [probe, "full"], [])
+    blank = terminal_bytes(bin_dir, [probe, "blank"], [])
+    return full - blank
