@@ -1,0 +1,36 @@
+// cubicifre: the sequence of the sums of the cubes of the digits, up to a stop value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "console.h"
+#include "entry.h"
+
+namespace numeri {
+
+// One value of each cycle the sequence can end in, in the order they are tested.
+inline constexpr std::array<std::int32_t, 9> CubeStopValues{1, 55, 153, 136, 160, 371, 370, 407, 919};
+
+// The largest start value accepted: from 1000000000 on the sequence need not
+// end, and from 1291000000 on the cube of the millions part leaves 32 bits.
+inline constexpr std::int32_t CubeStartMax = 999999999;
+
+// The sum of the cubes of the parts of n, each cube (p·p)·p. Stays in 32 bits
+// for -1290999999 <= n <= 1290999999.
+std::int32_t cubeDigitSum(std::int32_t n);
+
+class Cubicifre {
+ public:
+  static constexpr ProgramInfo Info{
+      "cubicifre", "Segue la successione delle somme dei cubi delle cifre fino al suo ciclo."};
+
+  void run(Console& console);
+
+ private:
+  void followSequence(Console& console);
+
+  std::int32_t n_ = 0;
+};
+
+}  // namespace numeri

@@ -1,0 +1,40 @@
+#include "quadcifre.h"
+
+#include "ask_ancora.h"
+#include "sequence_pass.h"
+#include "split_digits.h"
+#include "text_io.h"
+
+namespace numeri {
+
+std::int32_t squareDigitSum(std::int32_t n) {
+  // The millions part is at most 2147 in size: the sum stays below 4610096.
+  std::int32_t sum = 0;
+  for (const std::int32_t part : splitDigits(n)) sum += part * part;
+  return sum;
+}
+
+void Quadcifre::run(Console& console) {
+  do {
+    writeHeading(console, "STUDIO DI UNA SUCCESSIONE COSTRUITA SOMMANDO I QUADRATI DELLE CIFRE");
+    console.writeText(DigitsPrompt);
+    const auto start = readStartValue(console);
+    // 0 maps to itself and would never reach 1 or 4.
+    if (!start || *start == 0) {
+      console.writeText("Deve essere un numero intero diverso da 0, tra -2147483647 e 2147483647.");
+    } else {
+      n_ = *start;
+      followSequence(console);
+    }
+  } while (!askAncora(console, QuadcifreStyle));
+}
+
+void Quadcifre::followSequence(Console& console) {
+  writeNumber(console, n_, DigitsFieldWidth);
+  while (n_ != 1 && n_ != 4) {
+    n_ = squareDigitSum(n_);
+    writeNumber(console, n_, DigitsFieldWidth);
+  }
+}
+
+}  // namespace numeri

@@ -1,0 +1,107 @@
+#include "quadcifre.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "scripted_console.h"
+#include "sequence_transcript.h"
+
+namespace numeri {
+namespace {
+
+using testing::fieldRows;
+using testing::join;
+using testing::opening;
+using testing::ScriptedConsole;
+using testing::TranscriptConsole;
+
+const char* const Title = "STUDIO DI UNA SUCCESSIONE COSTRUITA SOMMANDO I QUADRATI DELLE CIFRE";
+const std::string Prompt = "Da che numero iniziamo? (max 7 cifre) ";
+
+TEST(SquareDigitSum, SquaresTheMillionsPartWholeAndNegativesLikeTheirSize) {
+  EXPECT_EQ(squareDigitSum(12345678), 343);
+  EXPECT_EQ(squareDigitSum(2147483647), 4609799);
+  EXPECT_EQ(squareDigitSum(-5), 25);
+  EXPECT_EQ(squareDigitSum(std::numeric_limits<std::int32_t>::min()), 4609814);
+}
+
+TEST(Quadcifre, FollowsTheSequenceUntilOneOrFour) {
+  struct Case {
+    const char* typed;
+    std::vector<std::int64_t> values;
+  };
+  const Case cases[] = {
+      {"1", {1}},
+      {"4", {4}},
+      {"2", {2, 4}},
+      {"7", {7, 49, 97, 130, 10, 1}},
+      {"19", {19, 82, 68, 100, 1}},
+      {"89", {89, 145, 42, 20, 4}},
+      {"1000000", {1000000, 1}},
+      {"9999999", {9999999, 567, 110, 2, 4}},
+      {"15999",
+       {15999, 269, 121, 6, 36, 45, 41, 17, 50, 25, 29, 85, 89, 145, 42, 20, 4}},
+      {"12345678", {12345678, 343, 34, 25, 29, 85, 89, 145, 42, 20, 4}},
+      {"2147483647", {2147483647, 4609799, 344, 41, 17, 50, 25, 29, 85, 89, 145, 42, 20, 4}},
+      {"-5", {-5, 25, 29, 85, 89, 145, 42, 20, 4}},
+      {"-1", {-1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TranscriptConsole t;
+    EXPECT_FALSE(t.runProgram<Quadcifre>(std::string(c.typed) + "\n"));
+    EXPECT_EQ(t.transcript(),
+              join({opening(Title, Prompt + c.typed), fieldRows(c.values, 8), {"", "Ancora? (s/n)"}}));
+  }
+}
+
+TEST(Quadcifre, AValueWiderThanItsFieldShiftsTheFieldsAfterIt) {
+  ScriptedConsole s;
+  s.type("-12345678\n");
+  s.runProgram<Quadcifre>();
+  EXPECT_EQ(s.row(7), "-12345678     343      34      25      29      85      89     145      42      2");
+  EXPECT_EQ(s.row(8), "0       4");
+  EXPECT_EQ(s.row(10), "Ancora? (s/n)");
+}
+
+TEST(Quadcifre, RefusesZeroAndWhatIsNotANumber) {
+  for (const char* typed : {"0", "abc", "2147483648", "-2147483648"}) {
+    SCOPED_TRACE(typed);
+    TranscriptConsole t;
+    t.runProgram<Quadcifre>(std::string(typed) + "\n");
+    EXPECT_EQ(t.transcript(),
+              join({opening(Title, Prompt + typed),
+                    {"Deve essere un numero intero diverso da 0, tra -2147483647 e 2147483647.", "",
+                     "Ancora? (s/n)"}}));
+  }
+}
+
+TEST(Quadcifre, ANumberTypedAheadStartsTheNextPassAtOnce) {
+  ScriptedConsole second;
+  second.type("7 19\ns");
+  second.runProgram<Quadcifre>();
+  EXPECT_EQ(second.row(1), Title);
+  EXPECT_EQ(second.row(4), "Da che numero iniziamo? (max 7 cifre)");
+  EXPECT_EQ(second.row(5), "");
+  EXPECT_EQ(second.row(6), fieldRows({19, 82, 68, 100, 1}, 8)[0]);
+  EXPECT_EQ(second.row(8), "Ancora? (s/n)");
+
+  ScriptedConsole third;
+  third.type("7 19\nss");
+  third.runProgram<Quadcifre>();
+  EXPECT_EQ(third.screen().lastTextRow(), 4);
+  EXPECT_EQ(third.cursorColumn(), 39);
+  EXPECT_EQ(third.cursorRow(), 4);
+}
+
+TEST(Quadcifre, StopsWithNothingMoreWritten) {
+  ScriptedConsole s;
+  s.type("1\nn");
+  EXPECT_TRUE(s.runProgram<Quadcifre>());
+  EXPECT_EQ(s.cursorColumn(), 15);
+  EXPECT_EQ(s.cursorRow(), 9);
+}
+
+}  // namespace
+}  // namespace numeri

@@ -1,0 +1,95 @@
+// Test support for the sequence programs, whose long output scrolls: a scripted
+// console that keeps the rows leaving the screen, and the rows values in
+// fields should fill.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "break_key.h"
+#include "console.h"
+#include "cp437.h"
+#include "scripted_console.h"
+#include "scripted_device.h"
+
+namespace numeri::testing {
+
+class TranscriptDevice : public ScriptedDevice {
+ public:
+  void rowLeftScreen(const Row& row) override { gone.push_back(cp437ToUtf8(trimmedText(row))); }
+
+  std::vector<std::string> gone;
+};
+
+// Runs a program on typed keys. A clear sends the rows holding text away too,
+// so the transcript holds every pass, one after the other.
+class TranscriptConsole {
+ public:
+  TranscriptConsole() { clearBreak(); }
+  ~TranscriptConsole() { clearBreak(); }
+
+  // True when the program ended by itself, false when the keys ran out.
+  template <class Program>
+  bool runProgram(std::string_view typed) {
+    device_.type(toCp437(typed));
+    auto program = std::make_unique<Program>();
+    try {
+      program->run(console_);
+      return true;
+    } catch (const BreakKey&) {
+      clearBreak();
+      return false;
+    }
+  }
+
+  // Every row written, from the first, up to the last one holding text.
+  std::vector<std::string> transcript() const {
+    std::vector<std::string> rows = device_.gone;
+    const Screen& screen = console_.screen();
+    for (int row = 1; row <= screen.lastTextRow(); ++row)
+      rows.push_back(cp437ToUtf8(screen.rowText(row)));
+    return rows;
+  }
+
+  Console& console() { return console_; }
+
+ private:
+  TranscriptDevice device_;
+  Console console_{device_};
+};
+
+inline std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> rows;
+  for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+  return rows;
+}
+
+// The title, two empty rows, the prompt with what was typed, two empty rows.
+inline std::vector<std::string> opening(std::string_view title, std::string_view promptLine) {
+  return {std::string(title), "", "", std::string(promptLine), "", ""};
+}
+
+// The rows that values right-aligned in fields of width columns fill when the
+// screen wraps them at column 80, up to the row where the cursor is left (an
+// empty one when the last row is full).
+inline std::vector<std::string> fieldRows(const std::vector<std::int64_t>& values, int width) {
+  std::string text;
+  for (const std::int64_t value : values) {
+    const std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) text.append(width - digits.size(), ' ');
+    text += digits;
+  }
+  std::vector<std::string> rows;
+  for (std::size_t from = 0; from <= text.size(); from += ScreenColumns) {
+    std::string row = text.substr(from, ScreenColumns);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace numeri::testing

@@ -1,0 +1,22 @@
+// The seven parts of a value that the digit-sum sequences square or cube.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace numeri {
+
+// The millions part, taken whole, then the hundred-thousands, ten-thousands,
+// thousands, hundreds, tens and units digits. For a negative value every part
+// is the negative of the matching part of its absolute value.
+using DigitParts = std::array<std::int32_t, 7>;
+
+DigitParts splitDigits(std::int32_t n);
+
+// What the two digit-sum programs share on the screen: the prompt (whose limit
+// is not enforced) and the field of every value.
+inline constexpr std::string_view DigitsPrompt = "Da che numero iniziamo? (max 7 cifre) ";
+inline constexpr int DigitsFieldWidth = 8;
+
+}  // namespace numeri

@@ -1,0 +1,3 @@
+#include "treenne.h"
+
+int main(int argc, char** argv) { return numeri::runProgram<numeri::Treenne>(argc, argv); }

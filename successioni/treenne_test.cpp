@@ -1,0 +1,120 @@
+#include "treenne.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "scripted_console.h"
+#include "sequence_transcript.h"
+
+namespace numeri {
+namespace {
+
+using testing::fieldRows;
+using testing::join;
+using testing::opening;
+using testing::ScriptedConsole;
+using testing::TranscriptConsole;
+
+const char* const Title = "VERIFICA DELLA CONGETTURA DEL 3n+1";
+const std::string Prompt = "Con che numero proviamo? (max=2147483646) ";
+
+// The sequence worked out in 64 bits, up to 1 or up to the odd value whose
+// successor would not fit in 32.
+std::vector<std::int64_t> sequenceFrom(std::int64_t n) {
+  std::vector<std::int64_t> values{n};
+  while (n > 1) {
+    if (n % 2 == 0) {
+      n /= 2;
+    } else if (3 * n + 1 > std::numeric_limits<std::int32_t>::max()) {
+      break;
+    } else {
+      n = 3 * n + 1;
+    }
+    values.push_back(n);
+  }
+  return values;
+}
+
+TEST(Treenne, FollowsTheSequenceToOneOrToTheOverflowStop) {
+  struct Case {
+    std::int64_t start;
+    std::size_t count;
+    std::int64_t largest;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {1, 1, 1, false},
+      {0, 1, 0, false},
+      {-7, 1, -7, false},
+      {2, 2, 2, false},
+      {3, 8, 16, false},
+      {27, 112, 9232, false},
+      {715827882, 33, 1073741824, false},
+      {715827883, 1, 715827883, true},
+      {2147483646, 2, 2147483646, true},
+      {2147483647, 1, 2147483647, true},
+      {113383, 120, 1654740898, true},  // 24 full rows, then an empty one before the message
+      {113382, 67, 255112, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    const auto values = sequenceFrom(c.start);
+    EXPECT_EQ(values.size(), c.count);
+    EXPECT_EQ(*std::max_element(values.begin(), values.end()), c.largest);
+    TranscriptConsole t;
+    // A key typed ahead: it ends the overflow stop's wait, and is no answer to the question.
+    const std::string typed = std::to_string(c.start);
+    EXPECT_EQ(t.runProgram<Treenne>(typed + "\nx"), c.overflows);
+    const std::vector<std::string> ending =
+        c.overflows ? std::vector<std::string>{"Si supera MaxLongInt"}
+                    : std::vector<std::string>{"", "Ancora? (s/n)"};
+    EXPECT_EQ(t.transcript(), join({opening(Title, Prompt + typed), fieldRows(values, 16), ending}));
+    if (c.overflows) {
+      EXPECT_EQ(t.console().readKey(), 'x');
+    }
+  }
+}
+
+TEST(Treenne, OverflowStopWaitsForAKey) {
+  ScriptedConsole s;
+  s.type("2147483647\n");
+  EXPECT_FALSE(s.runProgram<Treenne>());  // still waiting when the keys ran out
+  EXPECT_EQ(s.row(8), "Si supera MaxLongInt");
+  EXPECT_EQ(s.cursorColumn(), 1);
+  EXPECT_EQ(s.cursorRow(), 10);
+}
+
+TEST(Treenne, RefusesWhatIsNotANumber) {
+  for (const char* typed : {"abc", "2147483648", "3x"}) {
+    SCOPED_TRACE(typed);
+    TranscriptConsole t;
+    t.runProgram<Treenne>(std::string(typed) + "\n");
+    EXPECT_EQ(t.transcript(),
+              join({opening(Title, Prompt + typed),
+                    {"Deve essere un numero intero tra -2147483647 e 2147483647.", "",
+                     "Ancora? (s/n)"}}));
+  }
+}
+
+TEST(Treenne, ANumberTypedAheadStartsTheNextPassAtOnce) {
+  TranscriptConsole t;
+  t.runProgram<Treenne>("3 27\ns");
+  const std::vector<std::string> question{"", "Ancora? (s/n)"};
+  EXPECT_EQ(t.transcript(),
+            join({opening(Title, Prompt + "3 27"), fieldRows(sequenceFrom(3), 16), question,
+                  {Title, "", "", "Con che numero proviamo? (max=2147483646)", ""},
+                  fieldRows(sequenceFrom(27), 16), question}));
+}
+
+TEST(Treenne, StopsWithNothingMoreWritten) {
+  ScriptedConsole s;
+  s.type("1\nn");
+  EXPECT_TRUE(s.runProgram<Treenne>());
+  EXPECT_EQ(s.cursorColumn(), 15);
+  EXPECT_EQ(s.cursorRow(), 9);
+}
+
+}  // namespace
+}  // namespace numeri
