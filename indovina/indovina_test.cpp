@@ -1,0 +1,106 @@
+#include "indovina.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scripted_console.h"
+
+namespace numeri {
+namespace {
+
+using testing::ScriptedConsole;
+
+const char* const Question = "Il numero che hai pensato è maggiore di ";
+
+// Checks one game on the screen: the first screen, the questions with the
+// reading of each answer ("50? (S/N) No"), the number named and the repeat question.
+void expectGame(const ScriptedConsole& s, const std::vector<std::string>& questions, int named) {
+  EXPECT_EQ(s.row(1), "Pensa un numero tra 0 e 100, poi premi un tasto:");
+  EXPECT_EQ(s.row(2), "l'elaboratore scoprirà qual è facendoti al più 7 domande.");
+  EXPECT_EQ(s.row(3), "");
+  int row = 4;
+  for (const std::string& question : questions) EXPECT_EQ(s.row(row++), Question + question);
+  EXPECT_EQ(s.row(row++), "");
+  EXPECT_EQ(s.row(row++), "Avevi pensato il numero " + std::to_string(named));
+  for (int empty = 0; empty < 3; ++empty) EXPECT_EQ(s.row(row++), "");
+  EXPECT_EQ(s.row(row), "Ancora? (s/n)");
+  EXPECT_EQ(s.cursorRow(), row);
+  EXPECT_EQ(s.cursorColumn(), 15);
+}
+
+TEST(Indovina, FindsTheNumberThatFitsTheAnswers) {
+  struct Case {
+    const char* name;
+    const char* keys;  // the key that starts the game, then the answers
+    std::vector<std::string> questions;
+    int named;
+  };
+  const Case cases[] = {
+      {"0", "xnnnnnnn",
+       {"50? (S/N) No", "25? (S/N) No", "12? (S/N) No", "6? (S/N) No", "3? (S/N) No",
+        "1? (S/N) No", "0? (S/N) No"},
+       0},
+      {"100", "xssssss",
+       {"50? (S/N) Sì", "75? (S/N) Sì", "88? (S/N) Sì", "94? (S/N) Sì", "97? (S/N) Sì",
+        "99? (S/N) Sì"},
+       100},
+      {"37, started with s", "snsnssns",
+       {"50? (S/N) No", "25? (S/N) Sì", "38? (S/N) No", "32? (S/N) Sì", "35? (S/N) Sì",
+        "37? (S/N) No", "36? (S/N) Sì"},
+       37},
+      {"50", " nsssss",
+       {"50? (S/N) No", "25? (S/N) Sì", "38? (S/N) Sì", "44? (S/N) Sì", "47? (S/N) Sì",
+        "49? (S/N) Sì"},
+       50},
+      {"every key but s and S is no", "\nN\n xSs",
+       {"50? (S/N) No", "25? (S/N) No", "12? (S/N) No", "6? (S/N) No", "3? (S/N) Sì",
+        "5? (S/N) Sì"},
+       6},
+      {"37 with a wrong first answer", "xsnnnnnn",
+       {"50? (S/N) Sì", "75? (S/N) No", "63? (S/N) No", "57? (S/N) No", "54? (S/N) No",
+        "52? (S/N) No", "51? (S/N) No"},
+       51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole s;
+    s.type(c.keys);
+    EXPECT_FALSE(s.runProgram<Indovina>());  // the keys run out at the repeat question
+    expectGame(s, c.questions, c.named);
+  }
+}
+
+TEST(Indovina, AnExtendedKeyIsOneKey) {
+  ScriptedConsole s;
+  s.pressExtended(83);  // Delete starts the game: its scan code "S" is no answer
+  s.pressExtended(83);  // and as an answer it is one "No"
+  s.type("nnnnnn");
+  s.runProgram<Indovina>();
+  expectGame(s,
+             {"50? (S/N) No", "25? (S/N) No", "12? (S/N) No", "6? (S/N) No", "3? (S/N) No",
+              "1? (S/N) No", "0? (S/N) No"},
+             0);
+}
+
+TEST(Indovina, EachGameStartsAfreshAndTheLastEndsWithNothingMore) {
+  ScriptedConsole s;
+  s.type("xssssss" "s" "xnnnnnnn" "n");
+  EXPECT_TRUE(s.runProgram<Indovina>());
+  expectGame(s,
+             {"50? (S/N) No", "25? (S/N) No", "12? (S/N) No", "6? (S/N) No", "3? (S/N) No",
+              "1? (S/N) No", "0? (S/N) No"},
+             0);
+}
+
+TEST(Indovina, WaitsForTheStartKeyWithoutAQuestion) {
+  ScriptedConsole s;
+  s.runProgram<Indovina>();
+  EXPECT_EQ(s.screen().lastTextRow(), 2);
+  EXPECT_EQ(s.cursorColumn(), 1);
+  EXPECT_EQ(s.cursorRow(), 3);
+}
+
+}  // namespace
+}  // namespace numeri
