@@ -1,0 +1,34 @@
+// The first 4793 primes, read once at start-up from numprimi.fil behind a
+// countdown on the loading screen.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+#include "one_based_table.h"
+
+namespace numeri {
+
+inline constexpr std::int16_t PrimeCount = 4793;
+inline constexpr std::string_view PrimeFileName = "numprimi.fil";
+// Each record is a little-endian 32-bit signed integer.
+inline constexpr int PrimeRecordBytes = 4;
+
+// PrimeTable[1] = 2 ... PrimeTable[4793] = 46349.
+using PrimeTable = OneBasedTable<std::int32_t, PrimeCount>;
+
+// Where numprimi.fil is looked for, in order: the current directory, the
+// installed data directory, the directory of the running executable.
+std::vector<std::filesystem::path> standardPrimeFileDirectories();
+
+// Shows the loading screen with the title at titleColumn of row 5 and fills
+// table from the first numprimi.fil found in directories. A missing,
+// unreadable, short or damaged file throws FatalError: no partial table is
+// ever used.
+void loadPrimeTable(Console& console, std::string_view title, int titleColumn, PrimeTable& table,
+                    const std::vector<std::filesystem::path>& directories);
+
+}  // namespace numeri

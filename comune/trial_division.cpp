@@ -1,0 +1,13 @@
+#include "trial_division.h"
+
+#include <cmath>
+
+namespace numeri {
+
+std::int32_t roundedSquareRoot(std::int32_t m) {
+  assert(m >= 0);
+  // Exact enough in double for every 32-bit m, and no m lies halfway.
+  return static_cast<std::int32_t>(std::lround(std::sqrt(static_cast<double>(m))));
+}
+
+}  // namespace numeri

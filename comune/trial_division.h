@@ -1,0 +1,46 @@
+// Trial division by the primes of the table, shared by the factorizing
+// programs; each of them keeps its own output.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+
+#include "prime_table.h"
+
+namespace numeri {
+
+// The square root of m (0 ≤ m) in floating point, rounded to the nearest
+// integer: at most 46341.
+std::int32_t roundedSquareRoot(std::int32_t m);
+
+// Divides n (0 ≤ n) by the primes of the table in increasing order while the
+// prime does not exceed the rounded square root of what is left, recomputed
+// after every division. For each prime factor p found, found(p, e, rest) is
+// called with its exponent e and what is left after dividing by p^e. Returns
+// what is left at the end: 1, a prime factor above the last limit, or 0 for 0.
+template <class Found>
+std::int32_t divideByPrimes(std::int32_t n, const PrimeTable& primes, Found&& found) {
+  assert(n >= 0);
+  std::int32_t m = n;
+  std::int16_t i = 1;
+  std::int32_t p = primes[1];
+  std::int32_t lim = roundedSquareRoot(m);
+  // The limit never passes 46341 and the last entry is 46349, so i stays in the table.
+  while (p <= lim) {
+    if (m % p == 0) {
+      std::int16_t e = 0;
+      while (m % p == 0) {
+        ++e;
+        m /= p;
+        lim = roundedSquareRoot(m);
+      }
+      found(p, e, m);
+    } else {
+      ++i;
+      p = primes[i];
+    }
+  }
+  return m;
+}
+
+}  // namespace numeri
