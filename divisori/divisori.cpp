@@ -1,0 +1,115 @@
+#include "divisori.h"
+
+#include <utility>
+
+#include "ask_ancora.h"
+#include "cp437.h"
+#include "natural_number.h"
+#include "text_io.h"
+#include "trial_division.h"
+
+namespace numeri {
+
+void Divisori::run(Console& console) {
+  loadPrimeTable(console, "TUTTI I DIVISORI DI UN NUMERO NATURALE", 21, primeTable, primeFileDirectories_);
+  // The only clear: passes follow one another and scroll.
+  console.clearScreen();
+  do {
+    if (!askDivisorNumber(console)) {
+      startResult(console);
+      writeNaturalNumberRule(console, LargestNatural);
+    } else if (n == 0) {
+      // Every natural number divides 0: there is no list to write.
+      startResult(console);
+      console.writeText("Ogni numero naturale è divisore di 0: i divisori di 0 sono infiniti."_cp);
+    } else {
+      computeDivisors();
+      writeDivisors(console);
+    }
+  } while (!askAncora(console, DivisoriStyle));
+}
+
+bool Divisori::askDivisorNumber(Console& console) {
+  console.writeLine();
+  console.writeText("Quale numero ? (max=");
+  writeNumber(console, LargestNatural);
+  console.writeText(") ");
+  const auto number = readNaturalNumber(console);
+  if (number) n = *number;
+  return number.has_value();
+}
+
+void Divisori::computeDivisors() {
+  factorizeNumber();
+  std::int16_t count = 0;
+  generateDivisors(FactorCount, count);
+  sortDivisors();
+}
+
+void Divisori::factorizeNumber() {
+  FactorCount = 0;
+  n = divideByPrimes(n, primeTable, [&](std::int32_t p, std::int16_t e, std::int32_t) {
+    ++FactorCount;
+    FactorTable[FactorCount] = p;
+    ExponentTable[FactorCount] = e;
+  });
+  // Left over by the trial division: a prime factor with exponent 1.
+  if (n != 1) {
+    ++FactorCount;
+    FactorTable[FactorCount] = n;
+    ExponentTable[FactorCount] = 1;
+  }
+  DivisorCount = 1;
+  for (int k = 1; k <= FactorCount; ++k) DivisorCount *= ExponentTable[k] + 1;
+}
+
+void Divisori::generateDivisors(std::int16_t j, std::int16_t& count) {
+  if (j == 0) {
+    DivisorTable[1] = 1;
+    count = 1;
+    return;
+  }
+  std::int16_t c = 0;
+  generateDivisors(j - 1, c);
+  // Each product divides n, so none overflows.
+  std::int32_t m = 1;
+  std::int16_t t = c;
+  for (int a = 1; a <= ExponentTable[j]; ++a) {
+    m *= FactorTable[j];
+    for (int b = 1; b <= c; ++b) {
+      ++t;
+      DivisorTable[t] = DivisorTable[b] * m;
+    }
+  }
+  count = t;
+}
+
+void Divisori::sortDivisors() {
+  // Every pass covers the whole table, until one exchanges nothing.
+  bool swapped;
+  do {
+    swapped = false;
+    for (int i = 1; i <= DivisorCount - 1; ++i) {
+      if (DivisorTable[i] > DivisorTable[i + 1]) {
+        std::swap(DivisorTable[i], DivisorTable[i + 1]);
+        swapped = true;
+      }
+    }
+  } while (swapped);
+}
+
+void Divisori::writeDivisors(Console& console) {
+  startResult(console);
+  // No line end: the console wraps the list at column 80.
+  for (int i = 1; i <= DivisorCount; ++i) {
+    writeNumber(console, DivisorTable[i]);
+    console.writeText("  ");
+  }
+}
+
+void Divisori::startResult(Console& console) {
+  console.writeLine();
+  console.writeLine();
+}
+
+}  // namespace numeri

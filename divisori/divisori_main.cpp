@@ -1,0 +1,3 @@
+#include "divisori.h"
+
+int main(int argc, char** argv) { return numeri::runProgram<numeri::Divisori>(argc, argv); }

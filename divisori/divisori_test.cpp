@@ -1,0 +1,170 @@
+#include "divisori.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "prime_table_fixture.h"
+
+namespace numeri {
+namespace {
+
+using testing::ScriptedConsole;
+
+std::unique_ptr<Divisori> loadedDivisori() {
+  auto program = std::make_unique<Divisori>();
+  testing::loadBuiltPrimeTable(program->primeTable);
+  return program;
+}
+
+std::vector<std::int32_t> divisorsOf(Divisori& d, std::int32_t n) {
+  d.n = n;
+  d.computeDivisors();
+  std::vector<std::int32_t> list;
+  for (int i = 1; i <= d.DivisorCount; ++i) list.push_back(d.DivisorTable[i]);
+  return list;
+}
+
+bool runDivisori(ScriptedConsole& s) {
+  auto program = std::make_unique<Divisori>(testing::builtPrimeFileDirectories());
+  return s.run([&](Console& console) { program->run(console); });
+}
+
+TEST(Divisori, ListsEveryDivisorInIncreasingOrder) {
+  const auto d = loadedDivisori();
+  struct Case {
+    std::int32_t n;
+    int factorCount;
+    int divisorCount;
+    std::vector<std::int32_t> divisors;  // empty: not compared
+  };
+  const Case cases[] = {
+      {1, 0, 1, {1}},
+      {2, 1, 2, {1, 2}},
+      {12, 2, 6, {1, 2, 3, 4, 6, 12}},
+      {36, 2, 9, {1, 2, 3, 4, 6, 9, 12, 18, 36}},
+      {360, 3, 24, {1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30, 36, 40, 45, 60, 72, 90, 120, 180, 360}},
+      {46349, 1, 2, {1, 46349}},
+      {2147483647, 1, 2, {1, 2147483647}},
+      // The square of the largest prime that the limit reaches.
+      {2147117569, 1, 3, {1, 46337, 2147117569}},
+      {223092870, 9, 512, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const auto list = divisorsOf(*d, c.n);
+    EXPECT_EQ(d->FactorCount, c.factorCount);
+    EXPECT_EQ(d->DivisorCount, c.divisorCount);
+    if (!c.divisors.empty()) {
+      EXPECT_EQ(list, c.divisors);
+    }
+  }
+}
+
+TEST(Divisori, TheLongestListIsComplete) {
+  const auto d = loadedDivisori();
+  const auto list = divisorsOf(*d, 2095133040);
+  EXPECT_EQ(d->FactorCount, 8);
+  ASSERT_EQ(list.size(), 1600u);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(2095133040 % list[i], 0) << list[i];
+    if (i > 0) {
+      EXPECT_LT(list[i - 1], list[i]) << i;
+    }
+  }
+  EXPECT_EQ(list[1], 2);
+  EXPECT_EQ(list[1598], 1047566520);
+  EXPECT_EQ(list[1599], 2095133040);
+}
+
+TEST(Divisori, GeneratesThePowersOfEachFactorInTurn) {
+  const auto d = loadedDivisori();
+  d->n = 360;
+  d->factorizeNumber();
+  std::int16_t count = 0;
+  d->generateDivisors(d->FactorCount, count);
+  ASSERT_EQ(count, d->DivisorCount);
+  std::vector<std::int32_t> order;
+  for (int i = 1; i <= count; ++i) order.push_back(d->DivisorTable[i]);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{1, 2, 4, 8, 3, 6, 12, 24, 9, 18, 36, 72, 5, 10, 20, 40, 15, 30,
+                                              60, 120, 45, 90, 180, 360}));
+}
+
+TEST(Divisori, FirstPassLayout) {
+  ScriptedConsole s;
+  s.type("12\ns");
+  EXPECT_FALSE(runDivisori(s));  // the keys run out at the second prompt
+  EXPECT_EQ(s.row(1), "");
+  EXPECT_EQ(s.row(2), "Quale numero ? (max=2147483647) 12");
+  EXPECT_EQ(s.row(3), "");
+  EXPECT_EQ(s.row(4), "");
+  EXPECT_EQ(s.row(5), "1  2  3  4  6  12");
+  EXPECT_EQ(s.row(6), "");
+  EXPECT_EQ(s.row(7), "Ancora? (s/n)");
+  EXPECT_EQ(s.row(8), "");
+  EXPECT_EQ(s.row(9), "");
+  EXPECT_EQ(s.row(10), "Quale numero ? (max=2147483647)");
+  EXPECT_EQ(s.cursorColumn(), 33);
+  EXPECT_EQ(s.cursorRow(), 10);
+}
+
+TEST(Divisori, TwoSpacesFollowEveryDivisor) {
+  // The list of 816 with its last two spaces fills the row: the cursor wraps,
+  // so the question stands one row further down.
+  ScriptedConsole s;
+  s.type("816\nn");
+  EXPECT_TRUE(runDivisori(s));
+  EXPECT_EQ(s.row(5), "1  2  3  4  6  8  12  16  17  24  34  48  51  68  102  136  204  272  408  816");
+  EXPECT_EQ(s.row(6), "");
+  EXPECT_EQ(s.row(7), "");
+  EXPECT_EQ(s.row(8), "Ancora? (s/n)");
+  EXPECT_EQ(s.cursorColumn(), 1);
+  EXPECT_EQ(s.cursorRow(), 10);
+}
+
+TEST(Divisori, ASecondNumberOnTheLineIsTakenByTheNextPass) {
+  ScriptedConsole s;
+  s.type("12 15\ns");
+  EXPECT_FALSE(runDivisori(s));
+  // No line was read in the second pass, so its list starts two rows below the prompt.
+  EXPECT_EQ(s.row(10), "Quale numero ? (max=2147483647)");
+  EXPECT_EQ(s.row(12), "1  3  5  15");
+  EXPECT_EQ(s.row(14), "Ancora? (s/n)");
+}
+
+TEST(Divisori, ZeroAndWhatIsNotANaturalNumberGetALineInsteadOfAList) {
+  struct Case {
+    const char* typed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"0", "Ogni numero naturale è divisore di 0: i divisori di 0 sono infiniti."},
+      {"-3", "Deve essere un numero naturale non superiore a 2147483647."},
+      {"abc", "Deve essere un numero naturale non superiore a 2147483647."},
+      {"99999999999", "Deve essere un numero naturale non superiore a 2147483647."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedConsole s;
+    s.type(std::string(c.typed) + "\ns7\n");
+    EXPECT_FALSE(runDivisori(s));
+    EXPECT_EQ(s.row(5), c.line);
+    EXPECT_EQ(s.row(7), "Ancora? (s/n)");
+    EXPECT_EQ(s.row(10), "Quale numero ? (max=2147483647) 7");
+    EXPECT_EQ(s.row(13), "1  7");
+  }
+}
+
+TEST(Divisori, ARefusedWordTakesTheRestOfItsLineWithIt) {
+  ScriptedConsole s;
+  s.type("abc 12\ns");
+  EXPECT_FALSE(runDivisori(s));
+  EXPECT_EQ(s.row(10), "Quale numero ? (max=2147483647)");
+  EXPECT_EQ(s.cursorColumn(), 33);
+  EXPECT_EQ(s.cursorRow(), 10);
+}
+
+}  // namespace
+}  // namespace numeri
