@@ -1,0 +1,86 @@
+// Thousands of passes of every program on random valid and invalid input
+// (fixed seeds): each pass must end at the repeat prompt, nothing may be
+// allocated while a program runs, and the heap must not grow.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "cubicifre.h"
+#include "diffquad.h"
+#include "indovina.h"
+#include "quadcifre.h"
+#include "soak_user.h"
+#include "treenne.h"
+
+namespace numeri {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Passes = 300;  // the sanitizers slow every pass down tenfold and more
+#else
+constexpr int Passes = 3000;
+#endif
+
+Typed anyKey(std::mt19937& random) {
+  static constexpr std::array<std::string_view, 8> keys = {
+      "s", "S", "n", "N", "\n", " ", "7", std::string_view("\0P", 2)};
+  return {std::string(keys[random() % keys.size()]), true};
+}
+
+Typed diffquadNumber(std::mt19937& random) { return mostlyIn(random, 1, DiffquadMax); }
+Typed cubicifreStart(std::mt19937& random) { return mostlyIn(random, 1, 999999999); }
+Typed quadcifreStart(std::mt19937& random) { return mostlyIn(random, 1, 2147483647); }
+// Start values from 113383 on may end the program at its overflow stop.
+Typed treenneStart(std::mt19937& random) {
+  switch (random() % 8) {
+    case 0: return notANumber(random);
+    case 1: return numberIn(random, -2147483647, 0);
+    default: return numberIn(random, 1, 113382);
+  }
+}
+
+constexpr PromptAnswer DiffquadPrompts[] = {{"Che numero ? (max=92680) ", diffquadNumber, true}};
+constexpr PromptAnswer CubicifrePrompts[] = {{"(max 7 cifre) ", cubicifreStart, true}};
+constexpr PromptAnswer QuadcifrePrompts[] = {{"(max 7 cifre) ", quadcifreStart, true}};
+constexpr PromptAnswer TreennePrompts[] = {{"(max=2147483646) ", treenneStart, true}};
+constexpr PromptAnswer IndovinaPrompts[] = {
+    {"domande.", anyKey, false, true},
+    {"? (S/N) ", anyKey},
+};
+
+struct SoakCase {
+  const char* name;
+  SoakReport (*run)(unsigned seed);
+};
+
+template <class Program, const auto& Prompts, int Waits = 4>
+SoakReport soakWith(unsigned seed) {
+  static const SoakPlan plan{Prompts, false, false, Waits};
+  return soak<Program>(plan, Passes, seed);
+}
+
+class Soak : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(Soak, EveryPassEndsAtTheRepeatPromptWithoutAllocating) {
+  const SoakCase& c = GetParam();
+  const SoakReport report = c.run(20240611);
+  EXPECT_EQ(report.fault, "");
+  EXPECT_EQ(report.passes, Passes);
+  EXPECT_TRUE(report.endedByItself);
+  EXPECT_EQ(report.allocationsWhileRunning, 0u);
+  EXPECT_LE(report.liveBytesLast, report.liveBytesFirst);
+  std::printf("%s: %d passes, heap %ld -> %ld bytes, peak RSS %ld -> %ld kB\n", c.name, report.passes,
+              report.liveBytesFirst, report.liveBytesLast, report.peakRssFirstKb, report.peakRssLastKb);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Soak,
+    ::testing::Values(SoakCase{"diffquad", soakWith<Diffquad, DiffquadPrompts>},
+                      SoakCase{"quadcifre", soakWith<Quadcifre, QuadcifrePrompts>},
+                      SoakCase{"cubicifre", soakWith<Cubicifre, CubicifrePrompts>},
+                      SoakCase{"treenne", soakWith<Treenne, TreennePrompts>},
+                      SoakCase{"indovina", soakWith<Indovina, IndovinaPrompts, 8>}),
+    [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace numeri
