@@ -1,0 +1,3 @@
+#include "periodo.h"
+
+int main(int argc, char** argv) { return numeri::runProgram<numeri::Periodo>(argc, argv); }

@@ -1,0 +1,168 @@
+#include "periodo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scripted_console.h"
+
+namespace numeri {
+namespace {
+
+using testing::ScriptedConsole;
+
+// Rows of one pass on a fresh screen: the prompts on rows 4 and 5, the result on row 7.
+constexpr int ResultRow = 7;
+
+TEST(Periodo, CreditsScreenWaitsWithTheCursorHidden) {
+  ScriptedConsole s;
+  EXPECT_FALSE(s.runProgram<Periodo>());
+  EXPECT_EQ(s.screen().rowText(10).find("PERIODO E ANTIPERIODO DI UNA FRAZIONE"), 21u);
+  EXPECT_EQ(s.row(22), "║" + std::string(32, ' ') + "Premi un tasto" + std::string(32, ' ') + "║");
+  EXPECT_FALSE(s.screen().cursorVisible());
+  EXPECT_EQ(s.cell(34, 22).foreground(), White);
+  EXPECT_EQ(s.cell(34, 22).background(), 0);
+}
+
+TEST(Periodo, ResultAndLengths) {
+  const struct {
+    const char* typed;
+    const char* result;
+    std::vector<std::string> lengths;
+  } cases[] = {
+      {"1\n3\n", "1/3=0,(3)", {"Lunghezza Periodo: 1"}},
+      {"1\n6\n", "1/6=0,1(6)", {"Lunghezza Antiperiodo: 1", "Lunghezza Periodo: 1"}},
+      {"1\n12\n", "1/12=0,08(3)", {"Lunghezza Antiperiodo: 2", "Lunghezza Periodo: 1"}},
+      {"1\n4\n", "1/4=0,25", {"Lunghezza Antiperiodo: 2"}},
+      {"5\n2\n", "5/2=2,5", {"Lunghezza Antiperiodo: 1"}},
+      {"4\n2\n", "4/2=2", {}},
+      {"0\n5\n", "0/5=0", {}},
+      {"7\n1\n", "7/1=7", {}},
+      {"22\n7\n", "22/7=3,(142857)", {"Lunghezza Periodo: 6"}},
+      {"1\n81\n", "1/81=0,(012345679)", {"Lunghezza Periodo: 9"}},
+      {"1\n64000\n", "1/64000=0,000015625", {"Lunghezza Antiperiodo: 9"}},
+      {"2147483647\n64000\n", "2147483647/64000=33554,431984375", {"Lunghezza Antiperiodo: 9"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    ScriptedConsole s;
+    s.type(c.typed);
+    EXPECT_FALSE(s.runProgram<Periodo>());
+    EXPECT_EQ(s.row(1), "");
+    EXPECT_EQ(s.row(3), "");
+    EXPECT_EQ(s.row(4).substr(0, 12), "Numeratore? ");
+    EXPECT_EQ(s.row(5).substr(0, 14), "Denominatore? ");
+    EXPECT_EQ(s.row(6), "");
+    EXPECT_EQ(s.row(ResultRow), c.result);
+    EXPECT_EQ(s.row(ResultRow + 1), "");
+    int row = ResultRow + 2;
+    for (const std::string& line : c.lengths) EXPECT_EQ(s.row(row++), line);
+    EXPECT_EQ(s.row(row), "");
+    EXPECT_EQ(s.row(row + 1), "");
+    EXPECT_EQ(s.row(row + 2), "Ancora? (s/n)");
+    EXPECT_EQ(s.cursorColumn(), 15);
+  }
+}
+
+TEST(Periodo, KeyThatEndsTheCreditsScreenStartsTheNumerator) {
+  ScriptedConsole s;
+  s.type("22 5\n7\n");
+  s.runProgram<Periodo>();
+  EXPECT_EQ(s.row(4), "Numeratore? 22 5");
+  EXPECT_EQ(s.row(5), "Denominatore? 7");  // the 5 typed after 22 was dropped
+  EXPECT_EQ(s.row(ResultRow), "22/7=3,(142857)");
+  EXPECT_TRUE(s.screen().cursorVisible());
+}
+
+TEST(Periodo, RefusedInputIsAskedAgain) {
+  const struct {
+    const char* typed;
+    std::vector<std::string> rows;  // from row 4
+  } cases[] = {
+      {"1\n64001\n64000\n",
+       {"Numeratore? 1", "Denominatore? 64001", "Troppo grande! Non deve superare 64000...",
+        "Denominatore? 64000", "", "1/64000=0,000015625"}},
+      {"-1\nabc\n3\n7\n",
+       {"Numeratore? -1", "Deve essere un numero naturale non superiore a 2147483647.",
+        "Numeratore? abc", "Deve essere un numero naturale non superiore a 2147483647.",
+        "Numeratore? 3", "Denominatore? 7", "", "3/7=0,(428571)"}},
+      {"1\n0\n-3\nuno\n99999999999\n3\n",
+       {"Numeratore? 1", "Denominatore? 0", "Deve essere un numero naturale da 1 a 64000.",
+        "Denominatore? -3", "Deve essere un numero naturale da 1 a 64000.", "Denominatore? uno",
+        "Deve essere un numero naturale da 1 a 64000.", "Denominatore? 99999999999",
+        "Deve essere un numero naturale da 1 a 64000.", "Denominatore? 3", "", "1/3=0,(3)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedConsole s;
+    s.type(c.typed);
+    s.runProgram<Periodo>();
+    int row = 4;
+    for (const std::string& line : c.rows) EXPECT_EQ(s.row(row++), line);
+  }
+}
+
+TEST(Periodo, EveryPassStartsWithFreshRemainders) {
+  // The remainders met by the first fraction must not cut the second one short.
+  const struct {
+    const char* typed;
+    const char* second;
+  } cases[] = {
+      {"1\n3\ns1\n6\n", "1/6=0,1(6)"},
+      {"1\n7\n\n1\n6\n", "1/6=0,1(6)"},
+      {"1\n6\ns1\n12\n", "1/12=0,08(3)"},
+      {"1\n7\ns22\n7\n", "22/7=3,(142857)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    ScriptedConsole s;
+    s.type(c.typed);
+    s.runProgram<Periodo>();
+    const int ancora = s.cursorRow();
+    EXPECT_EQ(s.row(ancora), "Ancora? (s/n)");
+    int result = ancora;
+    while (result > 1 && s.row(result).find('=') == std::string::npos) --result;
+    EXPECT_EQ(s.row(result), c.second);
+  }
+}
+
+TEST(Periodo, FarewellAfterNo) {
+  ScriptedConsole s;
+  s.type("1\n4\nn");
+  EXPECT_TRUE(s.runProgram<Periodo>());
+  const int ancora = s.cursorRow() - 4;
+  EXPECT_EQ(s.row(ancora), "Ancora? (s/n)");
+  EXPECT_EQ(s.row(ancora + 1), "");
+  EXPECT_EQ(s.row(ancora + 2), "Grazie per aver usato questo programma!");
+  EXPECT_EQ(s.row(ancora + 3), "");
+  EXPECT_EQ(s.cursorColumn(), 1);
+}
+
+// The expansion of 1/d by plain long division, for checking the longest period.
+std::string longDivisionDigits(int d, int count) {
+  std::string digits;
+  long remainder = 1;
+  for (int i = 0; i < count; ++i) {
+    remainder *= 10;
+    digits += static_cast<char>('0' + remainder / d);
+    remainder %= d;
+  }
+  return digits;
+}
+
+TEST(Periodo, LongestPeriodOnOneWrappedLine) {
+  ScriptedConsole s;
+  s.type("1\n63949\n");
+  s.runProgram<Periodo>();
+  // "1/63949=0,(" + 63948 digits + ")" is 63960 characters: 799 full rows and 40 more.
+  const std::string digits = longDivisionDigits(63949, 63948);
+  EXPECT_EQ(s.row(19), digits.substr(digits.size() - 80 - 39, 80));
+  EXPECT_EQ(s.row(20), digits.substr(digits.size() - 39) + ")");
+  EXPECT_EQ(s.row(21), "");
+  EXPECT_EQ(s.row(22), "Lunghezza Periodo: 63948");
+  EXPECT_EQ(s.row(25), "Ancora? (s/n)");
+}
+
+}  // namespace
+}  // namespace numeri

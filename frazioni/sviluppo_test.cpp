@@ -1,0 +1,128 @@
+#include "sviluppo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scripted_console.h"
+
+namespace numeri {
+namespace {
+
+using testing::ScriptedConsole;
+
+// Rows of one pass on a fresh screen: the three prompts on rows 4 to 6, the
+// heading on row 8, the digits on row 10.
+constexpr int HeadingRow = 8;
+constexpr int DigitsRow = 10;
+
+std::string answers(const std::string& n, const std::string& d, const std::string& k) {
+  return n + "\n" + d + "\n" + k + "\n";
+}
+
+TEST(Sviluppo, CreditsScreenWaitsWithTheCursorHidden) {
+  ScriptedConsole s;
+  EXPECT_FALSE(s.runProgram<Sviluppo>());
+  EXPECT_EQ(s.screen().rowText(10).find("SVILUPPO INGENUO DI UNA FRAZIONE"), 24u);
+  EXPECT_EQ(s.row(22), "║" + std::string(32, ' ') + "Premi un tasto" + std::string(32, ' ') + "║");
+  EXPECT_FALSE(s.screen().cursorVisible());
+  EXPECT_EQ(s.cell(34, 22).foreground(), White);
+}
+
+TEST(Sviluppo, HeadingThenDigits) {
+  const struct {
+    const char *n, *d, *k, *digits;
+  } cases[] = {
+      {"1", "7", "10", "0,1428571428"},
+      {"22", "7", "5", "3,14285"},
+      {"1", "4", "5", "0,25000"},
+      {"7", "1", "3", "7,000"},
+      {"5", "2", "0", "2,"},
+      {"5", "2", "-3", "2,"},
+      {"0", "9", "4", "0,0000"},
+      {"214748364", "214748365", "20", "0,99999999534338713125"},
+      {"2147483647", "214748365", "20", "9,99999998603016139377"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.digits);
+    ScriptedConsole s;
+    s.type(answers(c.n, c.d, c.k));  // the first key also ends the credits screen
+    EXPECT_FALSE(s.runProgram<Sviluppo>());
+    EXPECT_EQ(s.row(3), "");
+    EXPECT_EQ(s.row(4), std::string("Numeratore? ") + c.n);
+    EXPECT_EQ(s.row(5), std::string("Denominatore? ") + c.d);
+    EXPECT_EQ(s.row(6), std::string("Quante cifre decimali? ") + c.k);
+    EXPECT_EQ(s.row(7), "");
+    EXPECT_EQ(s.row(HeadingRow), std::string("Sviluppo decimale della frazione ") + c.n + "/" + c.d);
+    EXPECT_EQ(s.row(9), "");
+    EXPECT_EQ(s.row(DigitsRow), c.digits);
+    EXPECT_EQ(s.row(11), "");
+    EXPECT_EQ(s.row(12), "Ancora? (s/n)");
+    EXPECT_EQ(s.cursorColumn(), 15);
+  }
+}
+
+TEST(Sviluppo, LongExpansionWrapsWithoutLineEnd) {
+  ScriptedConsole s;
+  s.type(answers("1", "3", "200"));
+  s.runProgram<Sviluppo>();
+  EXPECT_EQ(s.row(DigitsRow), "0," + std::string(78, '3'));
+  EXPECT_EQ(s.row(DigitsRow + 1), std::string(80, '3'));
+  EXPECT_EQ(s.row(DigitsRow + 2), std::string(42, '3'));
+  EXPECT_EQ(s.row(DigitsRow + 4), "Ancora? (s/n)");
+}
+
+TEST(Sviluppo, RefusesWhatItCannotComputeWith) {
+  const std::string numerator = "Il numeratore deve essere un numero naturale non superiore a 2147483647.";
+  const std::string denominator = "Il denominatore deve essere un numero naturale da 1 a 214748365.";
+  const std::string digits =
+      "Le cifre decimali devono essere un numero intero non superiore a 2147483647.";
+  const struct {
+    std::string typed, message;
+  } cases[] = {
+      {answers("-1", "7", "3"), numerator},
+      {answers("uno", "7", "3"), numerator},
+      {answers("-1", "0", "x"), numerator},  // the first refused value is named
+      {answers("1", "0", "3"), denominator},
+      {answers("1", "-7", "3"), denominator},
+      {answers("1", "214748366", "3"), denominator},
+      {answers("1", "$FFFFFFFF", "3"), denominator},
+      {answers("1", "7", "tre"), digits},
+      {answers("1", "7", "2147483648"), digits},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedConsole s;
+    s.type(c.typed);
+    EXPECT_FALSE(s.runProgram<Sviluppo>());
+    EXPECT_EQ(s.row(7), "");
+    EXPECT_EQ(s.row(HeadingRow), c.message);
+    EXPECT_EQ(s.row(9), "");
+    EXPECT_EQ(s.row(10), "Ancora? (s/n)");
+    EXPECT_EQ(s.screen().lastTextRow(), 10);
+  }
+}
+
+TEST(Sviluppo, EnterStartsAgainAndNoSaysGoodbye) {
+  ScriptedConsole s;
+  s.type(answers("1 2", "8", "3") + "\n" + answers("2", "3", "4") + "n");
+  EXPECT_TRUE(s.runProgram<Sviluppo>());
+  // The two passes and the farewell have pushed everything up by two rows.
+  EXPECT_EQ(s.row(2), "Numeratore? 1 2");
+  EXPECT_EQ(s.row(3), "Denominatore? 8");
+  EXPECT_EQ(s.row(8), "0,125");
+  EXPECT_EQ(s.row(9), "");
+  EXPECT_EQ(s.row(10), "Ancora? (s/n)");
+  EXPECT_EQ(s.row(11), "");
+  EXPECT_EQ(s.row(12), "");
+  EXPECT_EQ(s.row(13), "Numeratore? 2");
+  EXPECT_EQ(s.row(19), "0,6666");
+  EXPECT_EQ(s.row(21), "Ancora? (s/n)");
+  EXPECT_EQ(s.row(22), "");
+  EXPECT_EQ(s.row(23), "Grazie per aver usato questo programma!");
+  EXPECT_EQ(s.cursorRow(), 25);
+  EXPECT_EQ(s.cursorColumn(), 1);
+}
+
+}  // namespace
+}  // namespace numeri
