@@ -4,6 +4,7 @@
 
 #include "ask_ancora.h"
 #include "cp437.h"
+#include "natural_number.h"
 #include "text_io.h"
 
 namespace numeri {
@@ -21,9 +22,7 @@ void Diffquad::run(Console& console) {
     count_ = 0;
     askNumber(console);
     if (n_ < 1 || n_ > DiffquadMax) {
-      console.writeText("Deve essere un numero naturale non superiore a ");
-      writeNumber(console, DiffquadMax);
-      console.writeText(".");
+      writeNaturalNumberRule(console, DiffquadMax);
     } else {
       listExpressions(console);
     }
