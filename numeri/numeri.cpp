@@ -1,0 +1,99 @@
+#include "numeri.h"
+
+#include <cstdint>
+
+#include "framed_screens.h"
+#include "outcome_message.h"
+
+namespace numeri {
+
+namespace {
+
+constexpr int FrameColour = 11;  // light cyan
+constexpr int KeyColour = Yellow;
+constexpr int NameColour = White;
+constexpr int TextColour = LightGrey;
+constexpr int MessageColour = 12;  // light red
+
+constexpr int KeyColumn = 12;
+constexpr int NameColumn = 16;
+constexpr int DescriptionColumn = 28;
+
+constexpr std::uint8_t EscapeKey = 27;
+
+const SuiteProgram* programForKey(std::uint8_t key) {
+  for (const SuiteProgram& program : SuitePrograms)
+    if (program.key == key) return &program;
+  return nullptr;
+}
+
+void writeEntry(Console& console, int row, std::string_view key, std::string_view name,
+                std::string_view description) {
+  console.moveCursor(KeyColumn, row);
+  console.setTextColor(KeyColour);
+  console.writeText(key);
+  console.moveCursor(NameColumn, row);
+  console.setTextColor(NameColour);
+  console.writeText(name);
+  console.moveCursor(DescriptionColumn, row);
+  console.setTextColor(TextColour);
+  console.writeText(description);
+}
+
+}  // namespace
+
+Numeri::Numeri() : starter_(children_) {}
+
+Numeri::Numeri(ProgramStarter& starter) : starter_(starter) {}
+
+void Numeri::run(Console& console) {
+  drawMenu(console);
+  for (;;) {
+    const std::uint8_t key = console.readKey();
+    if (key == 0) {
+      // An extended key: its scan code is no choice, even when it reads as one.
+      console.readKey();
+      continue;
+    }
+    if (key == 'e' || key == 'E' || key == EscapeKey) return;
+    if (const SuiteProgram* program = programForKey(key)) startProgram(console, *program);
+  }
+}
+
+void Numeri::drawMenu(Console& console) {
+  console.showCursor(false);
+  console.setBackground(0);
+  console.setTextColor(FrameColour);
+  console.clearScreen();
+  drawScreenFrame(console);
+  console.setTextColor(Yellow);
+  writeCentered(console, 3, "N U M E R I");
+  console.setTextColor(White);
+  writeCentered(console, 4, "Programmi per la teoria elementare dei numeri");
+  int row = FirstProgramRow;
+  for (const SuiteProgram& program : SuitePrograms) {
+    const char key[] = {static_cast<char>(program.key)};
+    writeEntry(console, row++, {key, 1}, program.name, program.description);
+  }
+  writeEntry(console, QuitRow, "E", "Esci", "Chiude numeri");
+  console.setTextColor(TextColour);
+  writeCentered(console, PromptRow, "Premi il tasto del programma che vuoi usare");
+}
+
+void Numeri::startProgram(Console& console, const SuiteProgram& program) {
+  showMessage(console, {});
+  console.lendTerminal();
+  const ProgramOutcome outcome = starter_.run(program.name);
+  console.reclaimTerminal();
+  showMessage(console, outcomeMessage(program.name, outcome));
+}
+
+void Numeri::showMessage(Console& console, std::string_view text) {
+  console.moveCursor(2, MessageRow);
+  for (int column = 2; column < ScreenColumns; ++column) console.writeText(" ");
+  console.setTextColor(MessageColour);
+  writeCentered(console, MessageRow, text);
+  console.setTextColor(TextColour);
+}
+
+}  // namespace numeri

@@ -1,0 +1,3 @@
+#include "numeri.h"
+
+int main(int argc, char** argv) { return numeri::runProgram<numeri::Numeri>(argc, argv); }

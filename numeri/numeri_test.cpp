@@ -1,0 +1,135 @@
+#include "numeri.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scripted_console.h"
+
+namespace numeri {
+namespace {
+
+using testing::ScriptedConsole;
+
+std::string repeated(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+// Records the programs asked for and answers with preset outcomes, checking
+// that the menu is still on the screen when a program starts.
+class FakeStarter : public ProgramStarter {
+ public:
+  explicit FakeStarter(const ScriptedConsole& screen) : screen_(screen) {}
+
+  ProgramOutcome run(std::string_view name) override {
+    started.emplace_back(name);
+    menuShownAtStart.push_back(screen_.row(3).find("N U M E R I") != std::string::npos);
+    if (outcomes.empty()) return {};
+    ProgramOutcome next = outcomes.front();
+    outcomes.erase(outcomes.begin());
+    return next;
+  }
+
+  std::vector<std::string> started;
+  std::vector<bool> menuShownAtStart;
+  std::vector<ProgramOutcome> outcomes;
+
+ private:
+  const ScriptedConsole& screen_;
+};
+
+// A row inside the frame holding ASCII text from column on.
+std::string framed(int column, std::string_view text) {
+  const int after = ScreenColumns - 1 - (column - 1) - static_cast<int>(text.size());
+  return "║" + std::string(column - 2, ' ') + std::string(text) + std::string(after, ' ') + "║";
+}
+
+struct Launcher {
+  ScriptedConsole s;
+  FakeStarter starter{s};
+
+  bool run(std::string_view keys) {
+    s.type(keys);
+    return s.run([&](Console& c) { Numeri(starter).run(c); });
+  }
+};
+
+TEST(Numeri, MenuListsEveryProgramWithItsKeyInsideTheFrame) {
+  Launcher l;
+  EXPECT_FALSE(l.run(""));
+  EXPECT_EQ(l.s.row(1), "╔" + repeated("═", 78) + "╗");
+  EXPECT_EQ(l.s.row(24), "╚" + repeated("═", 78) + "╝");
+  EXPECT_EQ(l.s.row(3), framed(35, "N U M E R I"));
+  EXPECT_EQ(l.s.row(4), framed(18, "Programmi per la teoria elementare dei numeri"));
+  EXPECT_EQ(l.s.row(7), framed(12, "1   fattori     La scomposizione di un numero in fattori primi"));
+  EXPECT_EQ(l.s.row(16), framed(12, "0   indovina    Il computer indovina il numero che hai pensato"));
+  EXPECT_EQ(l.s.row(18), framed(12, "E   Esci        Chiude numeri"));
+  EXPECT_EQ(l.s.row(Numeri::PromptRow), framed(19, "Premi il tasto del programma che vuoi usare"));
+  for (int row = 2; row <= 23; ++row) {
+    EXPECT_EQ(l.s.cell(1, row).ch, 0xBA) << row;
+    EXPECT_EQ(l.s.cell(80, row).ch, 0xBA) << row;
+  }
+  int row = Numeri::FirstProgramRow;
+  for (const SuiteProgram& program : SuitePrograms) {
+    EXPECT_EQ(l.s.cell(12, row).ch, program.key);
+    EXPECT_EQ(l.s.cell(12, row).foreground(), Yellow);
+    EXPECT_EQ(l.s.row(row).substr(15 + 2, program.name.size()), program.name);  // ║ is 3 bytes
+    ++row;
+  }
+  EXPECT_EQ(l.s.row(25), "");
+  EXPECT_FALSE(l.s.screen().cursorVisible());
+}
+
+TEST(Numeri, EachKeyStartsItsProgramAndTheMenuComesBack) {
+  Launcher l;
+  std::string keys;
+  for (const SuiteProgram& program : SuitePrograms) keys += static_cast<char>(program.key);
+  EXPECT_TRUE(l.run(keys + "E"));
+  ASSERT_EQ(l.starter.started.size(), SuitePrograms.size());
+  for (std::size_t i = 0; i < SuitePrograms.size(); ++i) {
+    EXPECT_EQ(l.starter.started[i], SuitePrograms[i].name);
+    EXPECT_TRUE(l.starter.menuShownAtStart[i]) << i;
+  }
+  EXPECT_EQ(l.s.row(7), framed(12, "1   fattori     La scomposizione di un numero in fattori primi"));
+}
+
+TEST(Numeri, OtherKeysAreIgnoredAndEOrEscapeQuits) {
+  for (const char* quit : {"e", "E", "\x1b"}) {
+    Launcher l;
+    EXPECT_TRUE(l.run(std::string("x \n.S") + quit)) << quit;
+    EXPECT_TRUE(l.starter.started.empty()) << quit;
+  }
+}
+
+TEST(Numeri, AnExtendedKeyIsNoChoiceEvenWhenItsScanCodeReadsAsOne) {
+  Launcher l;
+  l.s.pressExtended('e');  // Ctrl-F8
+  l.s.pressExtended('1');
+  EXPECT_FALSE(l.run(""));
+  EXPECT_TRUE(l.starter.started.empty());
+}
+
+TEST(Numeri, WhyAProgramDidNotRunStaysOnTheMenuUntilTheNextChoice) {
+  Launcher l;
+  l.starter.outcomes = {
+      {ProgramOutcome::Kind::Missing},
+      {ProgramOutcome::Kind::Exited, 1, "fattori: manca il file numprimi.fil"},
+      {ProgramOutcome::Kind::Exited, 255},
+  };
+  l.run("2");
+  EXPECT_EQ(l.s.row(Numeri::MessageRow),
+            framed(11, "Il programma divisori non si trova nella cartella di numeri."));
+  EXPECT_EQ(l.s.cell(11, Numeri::MessageRow).foreground(), 12);
+
+  l.run("1");
+  EXPECT_EQ(l.s.row(Numeri::MessageRow), framed(23, "fattori: manca il file numprimi.fil"));
+
+  l.run("3");
+  EXPECT_EQ(l.s.row(Numeri::MessageRow), framed(2, ""));
+}
+
+}  // namespace
+}  // namespace numeri
