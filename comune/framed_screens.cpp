@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "key_press.h"
+
 namespace numeri {
 
 namespace {
@@ -141,7 +143,7 @@ void showTitleScreen(Console& console, std::string_view title, std::int16_t year
 
   console.moveCursor(26, 22);
   console.writeText("Premi un tasto per iniziare");
-  console.readKey();
+  waitForKeyPress(console);
 }
 
 }  // namespace numeri

@@ -41,7 +41,7 @@ void showCreditsScreen(Console& console, std::string_view title, std::string_vie
                        std::string_view year, const AuthorCredits& author = BuiltAuthor);
 
 // Clears the screen and draws the frame, the title, the credit line
-// "(C)<year> <signature>" and the start prompt, then waits for one key.
+// "(C)<year> <signature>" and the start prompt, then waits for one key press.
 // Texts over 78 characters are cut to 78, so that they start at column 1.
 void showTitleScreen(Console& console, std::string_view title, std::int16_t year,
                      std::string_view signature);

@@ -182,10 +182,15 @@ TEST(FramedScreens, TitleScreenOfTheSieve) {
   EXPECT_EQ(s.row(25), "");
 }
 
-TEST(FramedScreens, TitleScreenWaitsForAKey) {
+TEST(FramedScreens, TitleScreenWaitsForOneKeyPress) {
   ScriptedConsole s;
   EXPECT_FALSE(s.run([](Console& c) { showTitleScreen(c, "T", 1988, "A. Rossi"); }));
   EXPECT_EQ(s.row(22), framedRow(26, "Premi un tasto per iniziare"));
+
+  // A function key is one press: its scan code is not left for the next read.
+  s.pressExtended(59);
+  EXPECT_TRUE(s.run([](Console& c) { showTitleScreen(c, "T", 1988, "A. Rossi"); }));
+  EXPECT_FALSE(s.run([](Console& c) { c.readKey(); }));
 }
 
 TEST(FramedScreens, TitleScreenCutsLongTextsToStartAtColumn1) {
