@@ -1,0 +1,3 @@
+#include "crivello.h"
+
+int main(int argc, char** argv) { return numeri::runProgram<numeri::Crivello>(argc, argv); }
