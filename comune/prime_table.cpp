@@ -13,6 +13,9 @@
 #ifndef NUMERI_DATA_DIR
 #define NUMERI_DATA_DIR "/usr/local/share/numeri"
 #endif
+#ifndef NUMERI_DATA_DIR_FROM_BIN
+#define NUMERI_DATA_DIR_FROM_BIN "../share/numeri"
+#endif
 
 namespace numeri {
 
@@ -100,9 +103,13 @@ std::vector<std::filesystem::path> standardPrimeFileDirectories() {
   auto current = std::filesystem::current_path(error);
   add(error ? std::filesystem::path(".") : current);
   add(NUMERI_DATA_DIR);
-  // A build tree: the file is generated beside the programs.
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) add(executable.parent_path());
+  if (!error) {
+    // An installed tree under another prefix (cmake --install --prefix, the .deb).
+    add((executable.parent_path() / NUMERI_DATA_DIR_FROM_BIN).lexically_normal());
+    // A build tree: the file is generated beside the programs.
+    add(executable.parent_path());
+  }
   return directories;
 }
 

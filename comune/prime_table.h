@@ -21,7 +21,8 @@ inline constexpr int PrimeRecordBytes = 4;
 using PrimeTable = OneBasedTable<std::int32_t, PrimeCount>;
 
 // Where numprimi.fil is looked for, in order: the current directory, the
-// installed data directory, the directory of the running executable.
+// installed data directory, the data directory relative to the running
+// executable (an installed tree that was moved), the executable's directory.
 std::vector<std::filesystem::path> standardPrimeFileDirectories();
 
 // Shows the loading screen with the title at titleColumn of row 5 and fills
