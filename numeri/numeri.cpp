@@ -40,6 +40,10 @@ void writeEntry(Console& console, int row, std::string_view key, std::string_vie
   console.writeText(description);
 }
 
+// Below the frame, where "^C" after the break key and the shell's prompt after
+// the end leave the menu whole.
+void parkCursor(Console& console) { console.moveCursor(1, ScreenRows); }
+
 }  // namespace
 
 Numeri::Numeri() : starter_(children_) {}
@@ -78,6 +82,7 @@ void Numeri::drawMenu(Console& console) {
   writeEntry(console, QuitRow, "E", "Esci", "Chiude numeri");
   console.setTextColor(TextColour);
   writeCentered(console, PromptRow, "Premi il tasto del programma che vuoi usare");
+  parkCursor(console);
 }
 
 void Numeri::startProgram(Console& console, const SuiteProgram& program) {
@@ -94,6 +99,7 @@ void Numeri::showMessage(Console& console, std::string_view text) {
   console.setTextColor(MessageColour);
   writeCentered(console, MessageRow, text);
   console.setTextColor(TextColour);
+  parkCursor(console);
 }
 
 }  // namespace numeri

@@ -80,6 +80,9 @@ TEST(Numeri, MenuListsEveryProgramWithItsKeyInsideTheFrame) {
     ++row;
   }
   EXPECT_EQ(l.s.row(25), "");
+  // Waiting below the frame, where "^C" or the shell's prompt will not touch it.
+  EXPECT_EQ(l.s.cursorRow(), ScreenRows);
+  EXPECT_EQ(l.s.cursorColumn(), 1);
   EXPECT_FALSE(l.s.screen().cursorVisible());
 }
 
@@ -126,6 +129,8 @@ TEST(Numeri, WhyAProgramDidNotRunStaysOnTheMenuUntilTheNextChoice) {
 
   l.run("1");
   EXPECT_EQ(l.s.row(Numeri::MessageRow), framed(23, "fattori: manca il file numprimi.fil"));
+  EXPECT_EQ(l.s.cursorRow(), ScreenRows);
+  EXPECT_EQ(l.s.cursorColumn(), 1);
 
   l.run("3");
   EXPECT_EQ(l.s.row(Numeri::MessageRow), framed(2, ""));
