@@ -79,6 +79,35 @@ TEST(Divisori, TheLongestListIsComplete) {
   EXPECT_EQ(list[1599], 2095133040);
 }
 
+TEST(Divisori, TheLongestListWrapsAtColumn80AndScrolls) {
+  // The expected list, from divisor pairs d and n / d.
+  const std::int32_t n = 2095133040;
+  std::vector<std::int32_t> small, large;
+  for (std::int32_t d = 1; d * d <= n; ++d) {
+    if (n % d == 0) {
+      small.push_back(d);
+      if (d != n / d) large.insert(large.begin(), n / d);
+    }
+  }
+  std::string text;
+  for (auto list : {small, large})
+    for (std::int32_t d : list) text += std::to_string(d) + "  ";
+
+  ScriptedConsole s;
+  s.type("2095133040\n");
+  EXPECT_FALSE(runDivisori(s));
+  // Scrolled up: the list ends on row 22, above a blank row and the question.
+  EXPECT_EQ(s.row(24), "Ancora? (s/n)");
+  EXPECT_EQ(s.row(23), "");
+  const std::size_t lastRowStart = (text.size() - 1) / 80 * 80;
+  for (int row = 22; row >= 1; --row) {
+    const std::size_t start = lastRowStart - 80 * (22 - row);
+    std::string expected = text.substr(start, 80);
+    expected.erase(expected.find_last_not_of(' ') + 1);
+    EXPECT_EQ(s.row(row), expected) << row;
+  }
+}
+
 TEST(Divisori, GeneratesThePowersOfEachFactorInTurn) {
   const auto d = loadedDivisori();
   d->n = 360;
