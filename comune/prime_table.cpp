@@ -102,7 +102,7 @@ std::vector<std::filesystem::path> standardPrimeFileDirectories() {
   std::error_code error;
   auto current = std::filesystem::current_path(error);
   add(error ? std::filesystem::path(".") : current);
-  add(NUMERI_DATA_DIR);
+  add(NUMERI_DATA_DIR);  // defined by the build: where cmake --install puts the file
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
     // An installed tree under another prefix (cmake --install --prefix, the .deb).
