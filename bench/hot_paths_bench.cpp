@@ -4,11 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "console.h"
+#include "digit_step.h"
+#include "prime_table.h"
 #include "screen.h"
 #include "text_io.h"
+#include "trial_division.h"
 
 namespace numeri {
 namespace {
@@ -56,6 +60,50 @@ void consoleWriteDigit(benchmark::State& state) {
   state.SetLabel("cifre");
 }
 BENCHMARK(consoleWriteDigit);
+
+// The longest period the denominator limit allows: 63948 digits of 1/63949.
+void digitStepLoop(benchmark::State& state) {
+  constexpr std::int32_t Divisor = 63949;
+  constexpr int Digits = 63948;
+  for (auto _ : state) {
+    std::int32_t remainder = 1;
+    std::int8_t digit = 0;
+    for (int i = 0; i < Digits; ++i) {
+      digitStep(Divisor, remainder, digit);
+      benchmark::DoNotOptimize(digit);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * Digits);
+  state.SetLabel("cifre");
+}
+BENCHMARK(digitStepLoop);
+
+// The table as the programs load it, from the numprimi.fil of the build.
+const PrimeTable& loadedPrimes() {
+  static const auto table = [] {
+    auto primes = std::make_unique<PrimeTable>();
+    NullDevice device;
+    Console console(device);
+    loadPrimeTable(console, "", 1, *primes, standardPrimeFileDirectories());
+    return primes;
+  }();
+  return *table;
+}
+
+// A prime tries every entry up to 46337; 2095133040 has the most divisors.
+void trialDivision(benchmark::State& state) {
+  const PrimeTable& primes = loadedPrimes();
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    int factors = 0;
+    const auto count = [&](std::int32_t, std::int16_t, std::int32_t) { ++factors; };
+    benchmark::DoNotOptimize(divideByPrimes(n, primes, count));
+    benchmark::DoNotOptimize(factors);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("numeri");
+}
+BENCHMARK(trialDivision)->Arg(2147483647)->Arg(2095133040);
 
 void readNumberFromLine(benchmark::State& state) {
   NullDevice device;

@@ -64,13 +64,21 @@ HOT_PATHS = {
     "screenWriteWrapScroll": "Screen: scrittura con a capo e scorrimento",
     "consoleWriteDigit": "Console: una cifra per writeNumber",
     "digitStepLoop": "digitStep: cifre di 1/63949",
-    "trialDivision": "divisione per tentativi con PrimeTable",
+    "trialDivision/2147483647": "divisione per tentativi: 2147483647",
+    "trialDivision/2095133040": "divisione per tentativi: 2095133040",
     "readNumberFromLine": "readNumber: numeri di una riga",
 }
 
 
 def milliseconds(seconds):
     return f"{seconds * 1000:.2f} ms"
+
+
+def rate(per_second):
+    for scale, prefix in ((1e9, "G"), (1e6, "M"), (1e3, "k")):
+        if per_second >= scale:
+            return f"{per_second / scale:.1f} {prefix}"
+    return f"{per_second:.0f}"
 
 
 def verdict(ratio, least=None, most=None):
@@ -141,8 +149,13 @@ def terminal_output(table, bin_dir, all_scenarios):
         if not built(bin_dir, scenario):
             table.add(scenario.title, "non costruito", "", "", "", "")
             continue
-        sent = terminal.terminal_bytes(bin_dir, [os.path.join(bin_dir, scenario.program)],
-                                       dialogue)
+        try:
+            sent = terminal.terminal_bytes(bin_dir, [os.path.join(bin_dir, scenario.program)],
+                                           dialogue)
+        except terminal.TerminalFailed as failure:
+            print(failure, file=sys.stderr)
+            table.add(scenario.title, "non misurato", "", "", "", "MANCATO")
+            continue
         ratio = sent / redraw
         table.add(scenario.title, f"{sent} B", "un ridisegno 80×25", f"{redraw} B",
                   f"{ratio:.1f} ridisegni", verdict(ratio, most=most))
@@ -189,8 +202,7 @@ def hot_paths(table, bin_dir):
                             check=True, capture_output=True, text=True)
     for bench in json.loads(result.stdout)["benchmarks"]:
         title = HOT_PATHS.get(bench["name"], bench["name"])
-        per_second = bench.get("items_per_second", 0) / 1e6
-        table.add(title, f"{per_second:.1f} M {bench.get('label', 'elementi')}/s",
+        table.add(title, f"{rate(bench.get('items_per_second', 0))} {bench.get('label', '')}/s",
                   "", "", "", "")
 
 

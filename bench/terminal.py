@@ -53,7 +53,7 @@ class Tmux:
         self.config.close()
 
 
-def terminal_bytes(bin_dir, argv, dialogue, seconds=60):
+def terminal_bytes(bin_dir, argv, dialogue, seconds=20):
     """Runs argv (a program of bin_dir) under pty_record in tmux; dialogue is a
     list of (text to wait for, keys to type then, with "\\n" for Enter).
     Returns the bytes the program wrote to its terminal."""
