@@ -20,8 +20,8 @@ namespace numeri {
 inline constexpr std::size_t FuzzChangeLimit = 300000;
 inline constexpr std::size_t FuzzRequestLimit = 1 << 16;
 
-template <class Program>
-int fuzzProgram(const std::uint8_t* data, std::size_t size) {
+template <class Program, class... Arguments>
+int fuzzProgram(const std::uint8_t* data, std::size_t size, const Arguments&... arguments) {
   clearBreak();
   WatchedDevice device;
   pressBytes(device, data, size);
@@ -31,7 +31,7 @@ int fuzzProgram(const std::uint8_t* data, std::size_t size) {
   {
     Console console(device);
     try {
-      auto program = std::make_unique<Program>();
+      auto program = std::make_unique<Program>(arguments...);
       program->run(console);
     } catch (const BreakKey&) {
       console.writeBreakMark();

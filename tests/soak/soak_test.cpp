@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <type_traits>
+#include <vector>
 
 #include "cubicifre.h"
 #include "diffquad.h"
+#include "divisori.h"
+#include "fattori.h"
 #include "indovina.h"
 #include "quadcifre.h"
 #include "soak_user.h"
@@ -39,6 +44,10 @@ Typed treenneStart(std::mt19937& random) {
   }
 }
 
+Typed natural(std::mt19937& random) { return mostlyIn(random, 0, 2147483647); }
+
+constexpr PromptAnswer FattoriPrompts[] = {{"Che numero? (max=2147483647) ", natural, true}};
+constexpr PromptAnswer DivisoriPrompts[] = {{"Quale numero ? (max=2147483647) ", natural, true}};
 constexpr PromptAnswer DiffquadPrompts[] = {{"Che numero ? (max=92680) ", diffquadNumber, true}};
 constexpr PromptAnswer CubicifrePrompts[] = {{"(max 7 cifre) ", cubicifreStart, true}};
 constexpr PromptAnswer QuadcifrePrompts[] = {{"(max 7 cifre) ", quadcifreStart, true}};
@@ -48,15 +57,27 @@ constexpr PromptAnswer IndovinaPrompts[] = {
     {"? (S/N) ", anyKey},
 };
 
+const SoakPlan FattoriPlan{FattoriPrompts, true};
+const SoakPlan DivisoriPlan{DivisoriPrompts, true};
+const SoakPlan DiffquadPlan{DiffquadPrompts};
+const SoakPlan CubicifrePlan{CubicifrePrompts};
+const SoakPlan QuadcifrePlan{QuadcifrePrompts};
+const SoakPlan TreennePlan{TreennePrompts};
+const SoakPlan IndovinaPlan{IndovinaPrompts, false, false, 8};
+
+const std::vector<std::filesystem::path> BuiltPrimeFile{NUMERI_BIN_DIR};
+
 struct SoakCase {
   const char* name;
   SoakReport (*run)(unsigned seed);
 };
 
-template <class Program, const auto& Prompts, int Waits = 4>
+template <class Program, const SoakPlan& Plan>
 SoakReport soakWith(unsigned seed) {
-  static const SoakPlan plan{Prompts, false, false, Waits};
-  return soak<Program>(plan, Passes, seed);
+  if constexpr (std::is_constructible_v<Program, std::vector<std::filesystem::path>>)
+    return soak<Program>(Plan, Passes, seed, BuiltPrimeFile);
+  else
+    return soak<Program>(Plan, Passes, seed);
 }
 
 class Soak : public ::testing::TestWithParam<SoakCase> {};
@@ -75,11 +96,13 @@ TEST_P(Soak, EveryPassEndsAtTheRepeatPromptWithoutAllocating) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, Soak,
-    ::testing::Values(SoakCase{"diffquad", soakWith<Diffquad, DiffquadPrompts>},
-                      SoakCase{"quadcifre", soakWith<Quadcifre, QuadcifrePrompts>},
-                      SoakCase{"cubicifre", soakWith<Cubicifre, CubicifrePrompts>},
-                      SoakCase{"treenne", soakWith<Treenne, TreennePrompts>},
-                      SoakCase{"indovina", soakWith<Indovina, IndovinaPrompts, 8>}),
+    ::testing::Values(SoakCase{"fattori", soakWith<Fattori, FattoriPlan>},
+                      SoakCase{"divisori", soakWith<Divisori, DivisoriPlan>},
+                      SoakCase{"diffquad", soakWith<Diffquad, DiffquadPlan>},
+                      SoakCase{"quadcifre", soakWith<Quadcifre, QuadcifrePlan>},
+                      SoakCase{"cubicifre", soakWith<Cubicifre, CubicifrePlan>},
+                      SoakCase{"treenne", soakWith<Treenne, TreennePlan>},
+                      SoakCase{"indovina", soakWith<Indovina, IndovinaPlan>}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -87,9 +87,9 @@ Typed outside(std::mt19937& random, long long low, long long high);
 // Output beyond this many screen changes in one soak is a runaway loop.
 inline constexpr std::size_t SoakChangeLimit = 200'000'000;
 
-// Runs a fresh Program under the soak user, from its start to its end.
-template <class Program>
-SoakReport soak(const SoakPlan& plan, int passes, unsigned seed) {
+// Runs a fresh Program(arguments...) under the soak user, from its start to its end.
+template <class Program, class... Arguments>
+SoakReport soak(const SoakPlan& plan, int passes, unsigned seed, const Arguments&... arguments) {
   clearBreak();
   WatchedDevice device;
   device.limitChanges(SoakChangeLimit);
@@ -99,7 +99,7 @@ SoakReport soak(const SoakPlan& plan, int passes, unsigned seed) {
   {
     Console console(device);
     try {
-      auto program = std::make_unique<Program>();
+      auto program = std::make_unique<Program>(arguments...);
       program->run(console);
       report.endedByItself = true;
     } catch (const BreakKey&) {

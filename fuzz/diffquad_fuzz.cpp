@@ -1,0 +1,7 @@
+// diffquad on arbitrary keys.
+#include "diffquad.h"
+#include "program_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return numeri::fuzzProgram<numeri::Diffquad>(data, size);
+}

@@ -1,0 +1,7 @@
+// quadcifre on arbitrary keys.
+#include "quadcifre.h"
+#include "program_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return numeri::fuzzProgram<numeri::Quadcifre>(data, size);
+}

@@ -1,0 +1,7 @@
+// treenne on arbitrary keys.
+#include "treenne.h"
+#include "program_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return numeri::fuzzProgram<numeri::Treenne>(data, size);
+}
