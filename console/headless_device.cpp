@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "break_key.h"
 #include "cp437.h"
 
 namespace numeri {
@@ -77,7 +78,10 @@ void HeadlessDevice::flushOutput() {
     const ssize_t wrote = ::write(outputFd_, output_.data() + done, outputUsed_ - done);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) {
+      // Nobody reads the transcript any more: stop the program as the break
+      // key does, rather than let it compute on into a dead pipe.
       outputFailed_ = true;
+      requestBreak();
       break;
     }
     done += static_cast<std::size_t>(wrote);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -133,6 +134,39 @@ TEST(HeadlessDevice, KeyByKeyLeavesTheRestOfTheInputAndLendingWritesTheScreen) {
   EXPECT_EQ(readAll(out[0]), "menu\nfiglio\nmenu\n");
   ::close(in[0]);
   ::close(out[0]);
+}
+
+TEST(HeadlessDevice, AClosedTranscriptStopsTheProgramLikeTheBreakKey) {
+  // As in the programs, a closed pipe is reported by write(), not by a signal.
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  ::close(out[0]);
+  int in[2];
+  ASSERT_EQ(::pipe(in), 0);
+  clearBreak();
+  long rowsWritten = 0;
+  {
+    HeadlessDevice device(in[0], out[1]);
+    Console console(device);
+    try {
+      // Long output that no one reads: it must end, not run to its end.
+      for (; rowsWritten < 1000000; ++rowsWritten) {
+        console.writeText("una riga del resoconto");
+        console.writeLine();
+      }
+    } catch (const BreakKey&) {
+      console.writeBreakMark();
+    }
+    console.finish();
+    EXPECT_TRUE(device.outputFailed());
+  }
+  clearBreak();
+  EXPECT_LT(rowsWritten, 10000);
+  ::close(out[1]);
+  ::close(in[0]);
+  ::close(in[1]);
+  std::signal(SIGPIPE, previous);
 }
 
 }  // namespace
