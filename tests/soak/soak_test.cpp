@@ -8,22 +8,26 @@
 #include <type_traits>
 #include <vector>
 
+#include "allocation_count.h"
+#include "crivello.h"
 #include "cubicifre.h"
 #include "diffquad.h"
 #include "divisori.h"
 #include "fattori.h"
 #include "indovina.h"
+#include "periodo.h"
 #include "quadcifre.h"
 #include "soak_user.h"
+#include "sviluppo.h"
 #include "treenne.h"
 
 namespace numeri {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int Passes = 300;  // the sanitizers slow every pass down tenfold and more
+constexpr int Passes = 1000;  // the sanitizers slow every pass down tenfold and more
 #else
-constexpr int Passes = 3000;
+constexpr int Passes = 5000;
 #endif
 
 Typed anyKey(std::mt19937& random) {
@@ -45,9 +49,29 @@ Typed treenneStart(std::mt19937& random) {
 }
 
 Typed natural(std::mt19937& random) { return mostlyIn(random, 0, 2147483647); }
+Typed periodoDenominator(std::mt19937& random) { return mostlyIn(random, 1, 64000); }
+Typed sviluppoDenominator(std::mt19937& random) { return mostlyIn(random, 1, SviluppoMaxDenominator); }
+// Whatever the answer, sviluppo goes on to the repeat prompt; a huge count of
+// digits is left to the fuzz targets, which cut long output short.
+Typed sviluppoDigits(std::mt19937& random) {
+  Typed typed = random() % 8 == 0 ? notANumber(random) : numberIn(random, -3, 2000);
+  typed.valid = true;
+  return typed;
+}
 
 constexpr PromptAnswer FattoriPrompts[] = {{"Che numero? (max=2147483647) ", natural, true}};
 constexpr PromptAnswer DivisoriPrompts[] = {{"Quale numero ? (max=2147483647) ", natural, true}};
+constexpr PromptAnswer PeriodoPrompts[] = {
+    {"Premi un tasto", natural, false, true},  // the key stays for the numerator
+    {"Numeratore? ", natural},
+    {"Denominatore? ", periodoDenominator, true},
+};
+constexpr PromptAnswer SviluppoPrompts[] = {
+    {"Premi un tasto", natural, false, true},
+    {"Numeratore? ", natural},
+    {"Denominatore? ", sviluppoDenominator},
+    {"Quante cifre decimali? ", sviluppoDigits, true},
+};
 constexpr PromptAnswer DiffquadPrompts[] = {{"Che numero ? (max=92680) ", diffquadNumber, true}};
 constexpr PromptAnswer CubicifrePrompts[] = {{"(max 7 cifre) ", cubicifreStart, true}};
 constexpr PromptAnswer QuadcifrePrompts[] = {{"(max 7 cifre) ", quadcifreStart, true}};
@@ -59,6 +83,9 @@ constexpr PromptAnswer IndovinaPrompts[] = {
 
 const SoakPlan FattoriPlan{FattoriPrompts, true};
 const SoakPlan DivisoriPlan{DivisoriPrompts, true};
+// Refused answers are asked again, so a pass may wait many times.
+const SoakPlan PeriodoPlan{PeriodoPrompts, false, true, 16};
+const SoakPlan SviluppoPlan{SviluppoPrompts, false, true};
 const SoakPlan DiffquadPlan{DiffquadPrompts};
 const SoakPlan CubicifrePlan{CubicifrePrompts};
 const SoakPlan QuadcifrePlan{QuadcifrePrompts};
@@ -98,12 +125,62 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, Soak,
     ::testing::Values(SoakCase{"fattori", soakWith<Fattori, FattoriPlan>},
                       SoakCase{"divisori", soakWith<Divisori, DivisoriPlan>},
+                      SoakCase{"periodo", soakWith<Periodo, PeriodoPlan>},
+                      SoakCase{"sviluppo", soakWith<Sviluppo, SviluppoPlan>},
                       SoakCase{"diffquad", soakWith<Diffquad, DiffquadPlan>},
                       SoakCase{"quadcifre", soakWith<Quadcifre, QuadcifrePlan>},
                       SoakCase{"cubicifre", soakWith<Cubicifre, CubicifrePlan>},
                       SoakCase{"treenne", soakWith<Treenne, TreennePlan>},
                       SoakCase{"indovina", soakWith<Indovina, IndovinaPlan>}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
+
+// crivello has no repeat prompt and runs once per start: it is started many
+// times, each time with random keys, and must reach its last message.
+TEST(Soak, CrivelloRunsToItsEndEveryTimeWithoutAllocating) {
+  constexpr int Runs = Passes / 5;
+  std::mt19937 random(20240611);
+  const long liveBefore = heapFigures().liveBytes;
+  for (int run = 1; run <= Runs; ++run) {
+    clearBreak();
+    WatchedDevice device;
+    int keys = 0;
+    std::size_t allocations = 0;
+    std::size_t atLastReturn = 0;
+    device.whenIdle([&](const Screen&) {
+      allocations += heapFigures().allocations - atLastReturn;
+      // Ten keys end the run; an extended key counts as two.
+      if (++keys <= 20) {
+        if (random() % 8 == 0)
+          device.press(Key::scanCode(static_cast<std::uint8_t>(random())));
+        else
+          device.press(Key::character(static_cast<std::uint8_t>(' ' + random() % 95)));
+      }
+      atLastReturn = heapFigures().allocations;
+    });
+    bool ended = false;
+    std::string fault;
+    std::string lastRow;
+    atLastReturn = heapFigures().allocations;
+    {
+      Console console(device);
+      try {
+        Crivello program;
+        program.run(console);
+        ended = true;
+      } catch (const BreakKey&) {
+      }
+      fault = device.fault().empty() ? screenFault(console.screen()) : device.fault();
+      lastRow = console.screen().rowText(ScreenRows);
+    }
+    clearBreak();
+    ASSERT_TRUE(ended) << "run " << run;
+    ASSERT_EQ(fault, "") << "run " << run;
+    ASSERT_EQ(allocations, 0u) << "run " << run;
+    ASSERT_EQ(lastRow, "Tutti i numeri rimasti sullo schermo sono primi!     Premi un tasto per finire");
+  }
+  EXPECT_EQ(heapFigures().liveBytes, liveBefore);
+  std::printf("crivello: %d runs, heap %ld -> %ld bytes\n", Runs, liveBefore, heapFigures().liveBytes);
+}
 
 }  // namespace
 }  // namespace numeri

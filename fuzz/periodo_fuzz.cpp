@@ -1,0 +1,7 @@
+// periodo on arbitrary keys.
+#include "periodo.h"
+#include "program_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return numeri::fuzzProgram<numeri::Periodo>(data, size);
+}
