@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "break_key.h"
+#include "exit_signals.h"
 #include "headless_device.h"
 #include "terminal_device.h"
 
@@ -24,6 +25,7 @@ void installSignalHandlers() {
   action.sa_handler = onInterrupt;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
+  installExitSignals();
   // A closed transcript pipe is reported by write(), not by a signal.
   std::signal(SIGPIPE, SIG_IGN);
 }
@@ -78,11 +80,20 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   try {
     body(console);
   } catch (const BreakKey&) {
-    console.writeBreakMark();
-    status = ExitBreak;
-  } catch (const FatalError& error) {
+    if (const int signal = terminationSignal()) {
+      status = ExitSignalBase + signal;  // ended from outside: no break mark
+    } else {
+      console.writeBreakMark();
+      status = ExitBreak;
+    }
+  } catch (const std::exception& error) {
+    // A FatalError, or a fault the program did not expect: the terminal comes
+    // back first, then the message.
     console.finish();
-    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+    if (dynamic_cast<const FatalError*>(&error) != nullptr)
+      std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+    else
+      std::fprintf(stderr, "%.*s: errore interno: %s\n", name, info.name.data(), error.what());
     return ExitFatal;
   }
   console.finish();

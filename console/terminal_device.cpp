@@ -1,14 +1,514 @@
 #include "terminal_device.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <langinfo.h>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include "headless_device.h"
+#include "break_key.h"
+#include "cp437.h"
+#include "entry.h"
+#include "key_queue.h"
+#include "terminal_keys.h"
+#include "terminal_notice.h"
+#include "terminal_palette.h"
+#include "terminal_restore.h"
+#include "terminal_signals.h"
+
+// Functions rather than macros: the macros would clash with our own names.
+#define NCURSES_NOMACROS
+#include <curses.h>
 
 namespace numeri {
 
-// Placeholder until the ncursesw device lands: behaves as in a pipe.
-std::unique_ptr<Device> openTerminalDevice() {
-  return std::make_unique<HeadlessDevice>(STDIN_FILENO, STDOUT_FILENO);
+namespace {
+
+constexpr std::int64_t FrameNanoseconds = 1'000'000'000 / 60;
+constexpr int GrowWaitMs = 200;
+constexpr int DefaultEscapeDelayMs = 25;
+constexpr const char* CursorUnderline = "\x1b[3 q";  // blinking, as on the PC
+constexpr const char* CursorDefault = "\x1b[0 q";
+constexpr char CancelSequence = '\x18';  // ends any sequence cut short by a signal
+
+struct TerminalSize {
+  int columns = 0;
+  int rows = 0;
+  bool fits() const { return columns >= ScreenColumns && rows >= ScreenRows; }
+};
+
+TerminalSize sizeOf(int fd) {
+  winsize size{};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
+  return {size.ws_col, size.ws_row};
 }
+
+std::int64_t nanosecondsNow(clockid_t clock) {
+  timespec now{};
+  ::clock_gettime(clock, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return;  // a closed terminal: nothing more to show
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+}
+
+bool validString(const char* cap) { return cap != nullptr && cap != reinterpret_cast<char*>(-1); }
+
+std::string capability(const char* name) {
+  const char* value = tigetstr(name);
+  return validString(value) ? value : "";
+}
+
+// Emptied in place, so that neither endwin nor a return to curses mode
+// switches screens.
+void blankCapability(const char* name) {
+  char* value = tigetstr(name);
+  if (validString(value)) value[0] = '\0';
+}
+
+std::string cursorTo(int row, int column) {
+  const char* cup = tigetstr("cup");
+  if (!validString(cup)) return "";
+  const char* moved = tiparm(cup, row, column);
+  return moved != nullptr ? moved : "";
+}
+
+void useUtf8Characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool coloursRefused() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && noColour[0] != '\0';
+}
+
+// The last row holding a character or a coloured background, 0 when none.
+int lastUsedRow(const Screen& screen) {
+  for (int row = ScreenRows; row >= 1; --row)
+    for (const Cell& cell : screen.row(row))
+      if ((cell.ch != ' ' && cell.ch != 0) || cell.background() != 0) return row;
+  return 0;
+}
+
+class TerminalDevice final : public Device {
+ public:
+  TerminalDevice();
+  ~TerminalDevice() override;
+  TerminalDevice(const TerminalDevice&) = delete;
+  TerminalDevice& operator=(const TerminalDevice&) = delete;
+
+  KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
+  void screenChanged(const Screen& screen) override;
+  void dropKeys() override;
+  void finish(const Screen& screen) override;
+  void lendTerminal(const Screen& screen) override;
+  void reclaimTerminal(const Screen& screen) override;
+
+ private:
+  void askToGrow();
+  void setUpColours();
+  void leaveAlternateScreen();
+  void entered();
+  void leave();
+  void resume();
+  void armRestore();
+  void adoptSize();
+  void handleEvents(const Screen& screen);
+  void suspend(const Screen& screen);
+  void present(const Screen& screen);
+  void drawScreen(const Screen& screen);
+  void drawCell(int row, int column, const Cell& cell);
+  void drawNotice();
+  void readInput(int timeoutMs);
+  void accept(const DecodedKeys& keys);
+
+  int in_ = STDIN_FILENO;
+  int out_ = STDOUT_FILENO;
+  SCREEN* curses_ = nullptr;
+  termios shellModes_{};
+  ColourDepth depth_ = ColourDepth::None;
+  bool cursorShape_ = false;
+  int escapeDelayMs_ = DefaultEscapeDelayMs;
+
+  bool inCurses_ = false;
+  bool shapePending_ = false;
+  bool tooSmall_ = false;
+  bool noticeShown_ = false;
+  bool shownValid_ = false;  // shown_ holds what the terminal shows
+  bool inputEnded_ = false;
+  bool suspendTyped_ = false;
+  int shownCursor_ = -1;  // curs_set state, -1 unknown
+  int shownColumn_ = 0;
+  int shownRow_ = 0;
+  std::int64_t lastFrame_ = 0;
+  std::int64_t lastByte_ = 0;
+  std::array<Row, ScreenRows> shown_{};
+  KeyDecoder decoder_;
+  KeyQueue keys_;
+};
+
+TerminalDevice::TerminalDevice() {
+  useUtf8Characters();
+  escapeDelayMs_ = escapeDelayMs(std::getenv("ESCDELAY"));
+  if (::tcgetattr(in_, &shellModes_) != 0) throw FatalError("Il terminale non risponde.");
+  // Ours before newterm, so that ncurses leaves these signals to us.
+  installTerminalSignals();
+  askToGrow();
+  use_env(FALSE);
+  use_tioctl(TRUE);
+  curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ == nullptr || !validString(tigetstr("cup"))) {
+    if (curses_ != nullptr) {
+      endwin();
+      delscreen(curses_);
+    }
+    removeTerminalSignals();
+    const char* name = std::getenv("TERM");
+    throw FatalError(std::string("Il terminale \"") + (name != nullptr ? name : "") +
+                     "\" non è utilizzabile.");
+  }
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // draw everything even while keys are coming
+  setUpColours();
+  cursorShape_ = validString(tigetstr("Ss"));
+  leaveAlternateScreen();
+  entered();
+  adoptSize();
+}
+
+TerminalDevice::~TerminalDevice() {
+  leave();
+  if (curses_ != nullptr) delscreen(curses_);
+  removeTerminalSignals();
+}
+
+// A terminal smaller than the PC screen is asked to grow, never to shrink.
+void TerminalDevice::askToGrow() {
+  const TerminalSize size = sizeOf(out_);
+  if (size.columns == 0 || size.fits()) return;
+  const std::string request = "\x1b[8;" + std::to_string(std::max(size.rows, ScreenRows)) + ";" +
+                              std::to_string(std::max(size.columns, ScreenColumns)) + "t";
+  writeAll(out_, request);
+  const std::int64_t deadline =
+      nanosecondsNow(CLOCK_MONOTONIC) + std::int64_t{GrowWaitMs} * 1'000'000;
+  for (;;) {
+    const std::int64_t left = (deadline - nanosecondsNow(CLOCK_MONOTONIC)) / 1'000'000;
+    if (left <= 0 || sizeOf(out_).fits()) return;
+    ::poll(nullptr, 0, static_cast<int>(std::min<std::int64_t>(left, 20)));
+  }
+}
+
+void TerminalDevice::setUpColours() {
+  if (coloursRefused() || !has_colors() || start_color() != OK) return;
+  if (COLORS >= 16 && COLOR_PAIRS >= pairsNeeded(ColourDepth::Sixteen)) {
+    depth_ = ColourDepth::Sixteen;
+  } else if (COLORS >= 8 && COLOR_PAIRS >= pairsNeeded(ColourDepth::Eight)) {
+    depth_ = ColourDepth::Eight;
+  } else {
+    return;
+  }
+  assume_default_colors(cursesColour(LightGrey), cursesColour(0));
+  for (short pair = 1; pair < pairsNeeded(depth_); ++pair) {
+    const PairColours colours = coloursOfPair(pair, depth_);
+    init_pair(pair, static_cast<short>(cursesColour(colours.foreground)),
+              static_cast<short>(cursesColour(colours.background)));
+  }
+}
+
+// newterm has queued the switch to the alternate screen, which would take the
+// last screen away at the end: let it out and switch straight back.
+void TerminalDevice::leaveAlternateScreen() {
+  const std::string back = capability("rmcup");
+  blankCapability("smcup");
+  blankCapability("rmcup");
+  refresh();
+  // Switching back restores the cursor of before: put it where ncurses thinks it is.
+  writeAll(out_, back + cursorTo(0, 0));
+}
+
+void TerminalDevice::entered() {
+  inCurses_ = true;
+  shapePending_ = cursorShape_;
+  shownValid_ = false;
+  noticeShown_ = false;
+  shownCursor_ = -1;
+  armRestore();
+}
+
+// What a signal handler writes to give the terminal back.
+void TerminalDevice::armRestore() {
+  std::string bytes(1, CancelSequence);
+  bytes += capability("sgr0");
+  bytes += capability("op");
+  bytes += capability("cnorm");
+  if (cursorShape_) bytes += CursorDefault;
+  bytes += cursorTo(ScreenRows - 1, 0);
+  bytes += "\r\n";
+  armTerminalRestore(in_, shellModes_, bytes);
+}
+
+void TerminalDevice::leave() {
+  if (!inCurses_) return;
+  disarmTerminalRestore();
+  endwin();
+  if (cursorShape_) writeAll(out_, CursorDefault);
+  inCurses_ = false;
+}
+
+void TerminalDevice::resume() {
+  reset_prog_mode();
+  entered();
+  adoptSize();
+}
+
+void TerminalDevice::adoptSize() {
+  TerminalSize size = sizeOf(out_);
+  if (size.columns == 0) size = {COLS, LINES};
+  if (size.columns != COLS || size.rows != LINES) resizeterm(size.rows, size.columns);
+  tooSmall_ = !size.fits();
+  shownValid_ = false;
+  noticeShown_ = false;
+}
+
+void TerminalDevice::handleEvents(const Screen& screen) {
+  const TerminalEvents events = takeTerminalEvents();
+  if (!inCurses_) return;
+  if (events.suspended || suspendTyped_) {
+    suspend(screen);
+    return;
+  }
+  if (events.continued) {
+    // Stopped from outside: the shell may have changed the modes meanwhile.
+    resume();
+  } else if (events.resized) {
+    adoptSize();
+  }
+}
+
+void TerminalDevice::suspend(const Screen& screen) {
+  suspendTyped_ = false;
+  present(screen);
+  leave();
+  stopProcess();
+  resume();
+}
+
+void TerminalDevice::present(const Screen& screen) {
+  if (!inCurses_) return;
+  if (tooSmall_) {
+    if (!noticeShown_) drawNotice();
+    return;
+  }
+  drawScreen(screen);
+}
+
+void TerminalDevice::drawScreen(const Screen& screen) {
+  const int rows = std::min(ScreenRows, LINES);
+  const int columns = std::min(ScreenColumns, COLS);
+  bool changed = false;
+  if (!shownValid_) {
+    clearok(curscr, TRUE);
+    erase();
+    changed = true;
+  }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const Cell& cell = screen.cell(c + 1, r + 1);
+      Cell& shown = shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (shownValid_ && cell == shown) continue;
+      drawCell(r, c, cell);
+      shown = cell;
+      changed = true;
+    }
+  }
+  shownValid_ = true;
+  const int visible = screen.cursorVisible() ? 1 : 0;
+  if (visible != shownCursor_) {
+    curs_set(visible);
+    shownCursor_ = visible;
+    changed = true;
+  }
+  const int row = std::min(screen.cursorRow(), rows) - 1;
+  const int column = std::min(screen.cursorColumn(), columns) - 1;
+  if (changed || row != shownRow_ || column != shownColumn_) {
+    wmove(stdscr, row, column);
+    shownRow_ = row;
+    shownColumn_ = column;
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+  if (shapePending_) {
+    writeAll(out_, CursorUnderline);
+    shapePending_ = false;
+  }
+}
+
+void TerminalDevice::drawCell(int row, int column, const Cell& cell) {
+  const CellLook look = lookOf(cell.attribute, depth_);
+  attr_t attributes = A_NORMAL;
+  if (look.bold) attributes |= A_BOLD;
+  if (look.blink) attributes |= A_BLINK;
+  if (look.reverse) attributes |= A_REVERSE;
+  const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+  cchar_t glyph{};
+  setcchar(&glyph, text, attributes, look.pair, nullptr);
+  // The bottom-right cell reports ERR, as the cursor cannot move past it, but is drawn.
+  mvwadd_wch(stdscr, row, column, &glyph);
+}
+
+void TerminalDevice::drawNotice() {
+  erase();
+  clearok(curscr, TRUE);
+  const auto lines = sizeNotice(COLS, LINES);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    mvaddstr(static_cast<int>(i), 0, lines[i].c_str());
+  curs_set(0);
+  shownCursor_ = 0;
+  wnoutrefresh(stdscr);
+  doupdate();
+  noticeShown_ = true;
+  shownValid_ = false;
+}
+
+KeyEvent TerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
+  const std::int64_t start = nanosecondsNow(CLOCK_MONOTONIC);
+  for (;;) {
+    handleEvents(screen);
+    present(screen);
+    if (breakRequested()) return {KeyStatus::NotYet, {}};
+    if (!tooSmall_ && !keys_.empty()) return {KeyStatus::Ready, keys_.pop()};
+    if (inputEnded_) return {KeyStatus::Ended, {}};
+    int wait = WaitForever;
+    if (timeoutMs != WaitForever) {
+      const std::int64_t spent = (nanosecondsNow(CLOCK_MONOTONIC) - start) / 1'000'000;
+      wait = static_cast<int>(std::max<std::int64_t>(timeoutMs - spent, 0));
+      if (wait == 0 && !decoder_.midSequence()) return {KeyStatus::NotYet, {}};
+    }
+    readInput(wait);
+  }
+}
+
+// Waits up to timeoutMs for input and decodes what came; a lone Escape is let
+// out after the escape delay.
+void TerminalDevice::readInput(int timeoutMs) {
+  int wait = timeoutMs;
+  if (decoder_.midSequence()) {
+    const auto since = (nanosecondsNow(CLOCK_MONOTONIC) - lastByte_) / 1'000'000;
+    const int left = static_cast<int>(std::max<std::int64_t>(escapeDelayMs_ - since, 0));
+    wait = wait == WaitForever ? left : std::min(wait, left);
+  }
+  pollfd fd{in_, POLLIN, 0};
+  const int ready = ::poll(&fd, 1, wait);
+  if (ready < 0) return;  // a signal: the caller looks at it
+  if (ready == 0) {
+    const auto since = (nanosecondsNow(CLOCK_MONOTONIC) - lastByte_) / 1'000'000;
+    if (decoder_.midSequence() && since >= escapeDelayMs_) accept(decoder_.expire());
+    return;
+  }
+  std::array<std::uint8_t, 256> bytes{};
+  const ssize_t got = (fd.revents & POLLIN) != 0 ? ::read(in_, bytes.data(), bytes.size()) : 0;
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got <= 0) {
+    // The terminal is gone (end of file, EIO, hang-up): the program ends.
+    inputEnded_ = true;
+    requestBreak();
+    return;
+  }
+  lastByte_ = nanosecondsNow(CLOCK_MONOTONIC);
+  for (ssize_t i = 0; i < got; ++i) accept(decoder_.feed(bytes[static_cast<std::size_t>(i)]));
+}
+
+void TerminalDevice::accept(const DecodedKeys& decoded) {
+  for (int i = 0; i < decoded.count; ++i) {
+    const Key key = decoded.keys[static_cast<std::size_t>(i)];
+    if (key == Key::character(BreakKeyCode)) {
+      requestBreak();
+    } else if (key == Key::character(SuspendKey)) {
+      suspendTyped_ = true;
+    } else {
+      keys_.push(key);
+    }
+  }
+}
+
+void TerminalDevice::screenChanged(const Screen& screen) {
+  // Long outputs come here millions of times: a coarse clock is enough.
+  const std::int64_t now = nanosecondsNow(CLOCK_MONOTONIC_COARSE);
+  if (now - lastFrame_ < FrameNanoseconds) return;
+  lastFrame_ = now;
+  handleEvents(screen);
+  // Keys typed meanwhile: the break key must stop a program that only writes.
+  if (!inputEnded_) readInput(0);
+  present(screen);
+}
+
+void TerminalDevice::dropKeys() {
+  keys_.clear();
+  decoder_.reset();
+  ::tcflush(in_, TCIFLUSH);
+}
+
+void TerminalDevice::finish(const Screen& screen) {
+  if (!inCurses_) return;
+  adoptSize();
+  tooSmall_ = false;  // what fits of the last screen beats the notice
+  drawScreen(screen);
+  const int rows = std::min(ScreenRows, LINES);
+  int promptRow = lastUsedRow(screen) + 1;
+  const int cursorLine = screen.cursorRow() + (screen.cursorColumn() > 1 ? 1 : 0);
+  promptRow = std::min(std::max(promptRow, cursorLine), rows + 1);
+  const std::string place = promptRow > LINES ? cursorTo(LINES - 1, 0) + "\r\n"
+                                              : cursorTo(promptRow - 1, 0);
+  leave();
+  writeAll(out_, place);
+}
+
+void TerminalDevice::lendTerminal(const Screen& screen) {
+  present(screen);
+  leave();
+  // While lent the job control belongs to the child: Ctrl-Z must stop us too.
+  removeTerminalSignals();
+}
+
+void TerminalDevice::reclaimTerminal(const Screen& screen) {
+  if (inCurses_) return;
+  installTerminalSignals();
+  takeTerminalEvents();
+  decoder_.reset();
+  resume();
+  present(screen);
+}
+
+}  // namespace
+
+int escapeDelayMs(const char* setting) {
+  if (setting == nullptr || *setting == '\0') return DefaultEscapeDelayMs;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(setting, &end, 10);
+  if (errno != 0 || *end != '\0' || value < 0 || value > 10'000) return DefaultEscapeDelayMs;
+  return static_cast<int>(value);
+}
+
+std::unique_ptr<Device> openTerminalDevice() { return std::make_unique<TerminalDevice>(); }
 
 }  // namespace numeri

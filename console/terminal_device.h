@@ -7,8 +7,13 @@
 
 namespace numeri {
 
-// Takes over the terminal on standard input and output. Throws FatalError when
+// Takes over the terminal on standard input and output: the 80×25 screen at
+// its top-left in the PC colours, without the alternate screen, so that the
+// last screen stays in the terminal after the program. Throws FatalError when
 // the terminal cannot be driven.
 std::unique_ptr<Device> openTerminalDevice();
+
+// The escape delay in milliseconds: ESCDELAY when set to a number, else 25.
+int escapeDelayMs(const char* setting);
 
 }  // namespace numeri

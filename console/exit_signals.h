@@ -1,0 +1,16 @@
+// Ways out that come from outside the program. SIGTERM, SIGHUP and SIGQUIT end
+// it at its next console operation, as the break key does but without its
+// mark, with status 128 + the signal; one that does not get there within a
+// couple of seconds is ended at once, the terminal restored. A crash signal
+// restores the terminal, then takes its previous course.
+#pragma once
+
+namespace numeri {
+
+inline constexpr int ExitSignalBase = 128;
+
+void installExitSignals();
+// The signal that asked the program to end, 0 when none did.
+int terminationSignal() noexcept;
+
+}  // namespace numeri

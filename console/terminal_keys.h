@@ -1,0 +1,61 @@
+// Turns the bytes a terminal sends for keys into PC keys: UTF-8 characters
+// into CP437, control bytes into their codes, and the xterm escape sequences
+// (CSI and SS3, with modifier parameters) into extended keys with PC scan
+// codes. Pure: the caller reads the bytes and keeps the time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "device.h"
+#include "utf8_decoder.h"
+
+namespace numeri {
+
+// One byte yields at most two keys (an Escape cut short by the next key).
+struct DecodedKeys {
+  std::array<Key, 2> keys{};
+  int count = 0;
+
+  void add(Key key) { keys[static_cast<std::size_t>(count++)] = key; }
+};
+
+inline constexpr std::uint8_t EscapeKey = 27;
+inline constexpr std::uint8_t SuspendKey = 26;  // Ctrl-Z
+
+class KeyDecoder {
+ public:
+  DecodedKeys feed(std::uint8_t byte);
+  // No byte followed within the escape delay: a lone Escape is the Escape
+  // key, an unfinished sequence is dropped.
+  DecodedKeys expire();
+  // Inside an escape sequence: the caller waits at most the escape delay for
+  // the next byte and then calls expire.
+  bool midSequence() const { return state_ != State::Ground; }
+  void reset();
+
+ private:
+  enum class State { Ground, Escape, Csi, Ss3, LinuxFunction };
+
+  void feedGround(std::uint8_t byte, DecodedKeys& out);
+  void feedSequence(std::uint8_t byte, DecodedKeys& out);
+  void startSequence(State state);
+  void finishSequence(std::uint8_t final, DecodedKeys& out);
+
+  static constexpr int MaxParameters = 4;
+  static constexpr int MaxParameterValue = 9999;
+
+  State state_ = State::Ground;
+  Utf8Decoder utf8_;
+  std::array<int, MaxParameters> parameters_{};
+  int parameterCount_ = 0;  // parameters begun, 0 when none was written
+  bool unknown_ = false;    // a form no key uses: dropped at its end
+};
+
+// The PC key for a CSI or SS3 sequence: `final` is its last byte, `code` its
+// first parameter (0 when absent), `modifier` the xterm modifier parameter
+// (1 + Shift 1, Alt 2, Ctrl 4, Meta 8; 1 when absent). Nothing for a sequence
+// no PC key matches.
+std::optional<Key> sequenceKey(std::uint8_t final, int code, int modifier);
+
+}  // namespace numeri
