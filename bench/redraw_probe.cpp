@@ -1,8 +1,11 @@
-// redraw_probe full|blank: draws one screen on the terminal device and ends.
-// "full" fills every cell but the last with digits (the last would scroll),
-// "blank" writes nothing; under pty_record the difference of the two byte
-// counts is what one full redraw of the 80×25 screen costs.
+// redraw_probe FRAMES: shows FRAMES full screens of digits on the terminal
+// device, one after the other, and ends. Every cell but the last (which would
+// scroll) changes from one frame to the next, so under pty_record the bytes
+// of two counts differ by what redrawing the whole 80×25 screen costs, once
+// per frame; start-up and the end cancel out.
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -12,21 +15,34 @@
 
 int main(int argc, char** argv) {
   using namespace numeri;
-  const std::string_view mode = argc == 2 ? argv[1] : "";
-  if (mode != "full" && mode != "blank") {
-    std::fprintf(stderr, "Uso: redraw_probe full|blank\n");
+  int frames = -1;
+  if (argc == 2) {
+    const std::string_view arg = argv[1];
+    std::from_chars(arg.data(), arg.data() + arg.size(), frames);
+  }
+  if (frames < 0) {
+    std::fprintf(stderr, "Uso: redraw_probe NUMERO_DI_SCHERMATE\n");
     return ExitUsage;
   }
   try {
     const auto device = openTerminalDevice();
     Console console(*device);
-    if (mode == "full") {
-      // Digits without runs, as a long expansion writes them, in one text so
-      // that the device sees one change.
-      static constexpr std::string_view Digits = "1428570369";
-      std::array<char, ScreenColumns * ScreenRows - 1> cells{};
-      for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = Digits[i % Digits.size()];
+    // Digits without runs or shifts of one another, as a long expansion writes
+    // them; frame k adds k to each, so no cell stays the same.
+    std::array<std::uint8_t, ScreenColumns * ScreenRows - 1> base{};
+    std::uint32_t seed = 63949;
+    for (auto& digit : base) {
+      seed = seed * 1103515245u + 12345u;
+      digit = static_cast<std::uint8_t>((seed >> 16) % 10);
+    }
+    std::array<char, base.size()> cells{};
+    for (int frame = 0; frame < frames; ++frame) {
+      for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = static_cast<char>('0' + (base[i] + frame) % 10);
+      console.moveCursor(1, 1);
       console.writeText(std::string_view(cells.data(), cells.size()));
+      // Waiting for a key shows the screen at once, whatever the frame pacing.
+      console.keyWaiting();
     }
     console.finish();
   } catch (const FatalError& error) {

@@ -76,10 +76,10 @@ def terminal_bytes(bin_dir, argv, dialogue, seconds=20):
             session.close()
 
 
-def full_redraw_bytes(bin_dir):
-    """What drawing the whole 80×25 screen once costs: the probe with every
-    cell written, less the probe with none."""
+def full_redraw_bytes(bin_dir, frames=4):
+    """What drawing the whole 80×25 screen once costs: the probe showing
+    1 + frames screens, less the probe showing one, per extra screen."""
     probe = os.path.join(bin_dir, "redraw_probe")
-    full = terminal_bytes(bin_dir, [probe, "full"], [])
-    blank = terminal_bytes(bin_dir, [probe, "blank"], [])
-    return full - blank
+    many = terminal_bytes(bin_dir, [probe, str(1 + frames)], [])
+    one = terminal_bytes(bin_dir, [probe, "1"], [])
+    return round((many - one) / frames)
