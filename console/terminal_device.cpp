@@ -35,7 +35,6 @@ namespace {
 
 constexpr std::int64_t FrameNanoseconds = 1'000'000'000 / 60;
 constexpr int GrowWaitMs = 200;
-constexpr int DefaultEscapeDelayMs = 25;
 constexpr const char* CursorUnderline = "\x1b[3 q";  // blinking, as on the PC
 constexpr const char* CursorDefault = "\x1b[0 q";
 constexpr char CancelSequence = '\x18';  // ends any sequence cut short by a signal
@@ -128,6 +127,7 @@ class TerminalDevice final : public Device {
   void leave();
   void resume();
   void armRestore();
+  std::string resetBytes() const;
   void adoptSize();
   void handleEvents(const Screen& screen);
   void suspend(const Screen& screen);
@@ -144,7 +144,7 @@ class TerminalDevice final : public Device {
   termios shellModes_{};
   ColourDepth depth_ = ColourDepth::None;
   bool cursorShape_ = false;
-  int escapeDelayMs_ = DefaultEscapeDelayMs;
+  int escapeDelayMs_ = 0;
 
   bool inCurses_ = false;
   bool shapePending_ = false;
@@ -254,15 +254,17 @@ void TerminalDevice::entered() {
   armRestore();
 }
 
+// The user's colours, attributes and cursor back.
+std::string TerminalDevice::resetBytes() const {
+  std::string bytes = capability("sgr0") + capability("op") + capability("cnorm");
+  if (cursorShape_) bytes += CursorDefault;
+  return bytes;
+}
+
 // What a signal handler writes to give the terminal back.
 void TerminalDevice::armRestore() {
-  std::string bytes(1, CancelSequence);
-  bytes += capability("sgr0");
-  bytes += capability("op");
-  bytes += capability("cnorm");
-  if (cursorShape_) bytes += CursorDefault;
-  bytes += cursorTo(ScreenRows - 1, 0);
-  bytes += "\r\n";
+  const std::string bytes =
+      std::string(1, CancelSequence) + resetBytes() + cursorTo(ScreenRows - 1, 0) + "\r\n";
   armTerminalRestore(in_, shellModes_, bytes);
 }
 
@@ -478,8 +480,11 @@ void TerminalDevice::finish(const Screen& screen) {
   promptRow = std::min(std::max(promptRow, cursorLine), rows + 1);
   const std::string place = promptRow > LINES ? cursorTo(LINES - 1, 0) + "\r\n"
                                               : cursorTo(promptRow - 1, 0);
-  leave();
-  writeAll(out_, place);
+  // Not endwin: with the PC colours it wipes the terminal's last row.
+  disarmTerminalRestore();
+  writeAll(out_, resetBytes() + place);
+  ::tcsetattr(in_, TCSADRAIN, &shellModes_);
+  inCurses_ = false;
 }
 
 void TerminalDevice::lendTerminal(const Screen& screen) {
@@ -499,15 +504,6 @@ void TerminalDevice::reclaimTerminal(const Screen& screen) {
 }
 
 }  // namespace
-
-int escapeDelayMs(const char* setting) {
-  if (setting == nullptr || *setting == '\0') return DefaultEscapeDelayMs;
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(setting, &end, 10);
-  if (errno != 0 || *end != '\0' || value < 0 || value > 10'000) return DefaultEscapeDelayMs;
-  return static_cast<int>(value);
-}
 
 std::unique_ptr<Device> openTerminalDevice() { return std::make_unique<TerminalDevice>(); }
 

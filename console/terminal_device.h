@@ -13,7 +13,4 @@ namespace numeri {
 // the terminal cannot be driven.
 std::unique_ptr<Device> openTerminalDevice();
 
-// The escape delay in milliseconds: ESCDELAY when set to a number, else 25.
-int escapeDelayMs(const char* setting);
-
 }  // namespace numeri

@@ -1,6 +1,8 @@
 #include "terminal_keys.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 
 #include "cp437.h"
 
@@ -74,6 +76,16 @@ std::optional<Key> tildeKey(int code, Modifiers mods) {
 }
 
 }  // namespace
+
+int escapeDelayMs(const char* setting) {
+  constexpr int Default = 25;
+  if (setting == nullptr || *setting == '\0') return Default;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(setting, &end, 10);
+  if (errno != 0 || *end != '\0' || value < 0 || value > 10'000) return Default;
+  return static_cast<int>(value);
+}
 
 std::optional<Key> sequenceKey(std::uint8_t final, int code, int modifier) {
   const Modifiers mods = modifiersOf(modifier);

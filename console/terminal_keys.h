@@ -52,6 +52,10 @@ class KeyDecoder {
   bool unknown_ = false;    // a form no key uses: dropped at its end
 };
 
+// How long to wait after an Escape for the rest of a sequence, in
+// milliseconds: the user's ESCDELAY when it is a number, else 25.
+int escapeDelayMs(const char* setting);
+
 // The PC key for a CSI or SS3 sequence: `final` is its last byte, `code` its
 // first parameter (0 when absent), `modifier` the xterm modifier parameter
 // (1 + Shift 1, Alt 2, Ctrl 4, Meta 8; 1 when absent). Nothing for a sequence

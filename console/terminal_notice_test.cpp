@@ -1,0 +1,51 @@
+#include "terminal_notice.h"
+
+#include <gtest/gtest.h>
+
+namespace numeri {
+namespace {
+
+int characters(const std::string& utf8) {
+  int count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& line : lines) all += (all.empty() ? "" : " ") + line;
+  return all;
+}
+
+TEST(SizeNotice, SaysTheSizeAndWhatIsNeeded) {
+  EXPECT_EQ(sizeNotice(80, 24),
+            (std::vector<std::string>{
+                "La finestra è troppo piccola: 80 colonne per 24 righe.",
+                "Ingrandire la finestra ad almeno 80 colonne per 25 righe per continuare."}));
+}
+
+TEST(SizeNotice, WrapsAtWordsToANarrowWindow) {
+  const auto lines = sizeNotice(20, 24);
+  for (const auto& line : lines) EXPECT_LE(characters(line), 20) << line;
+  EXPECT_EQ(joined(lines),
+            "La finestra è troppo piccola: 20 colonne per 24 righe. "
+            "Ingrandire la finestra ad almeno 80 colonne per 25 righe per continuare.");
+}
+
+TEST(SizeNotice, CutsWordsWiderThanTheWindowAndStopsAtTheLastRow) {
+  const auto lines = sizeNotice(4, 3);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "La");
+  EXPECT_EQ(lines[1], "fine");
+  EXPECT_EQ(lines[2], "stra");
+  std::string letters;
+  for (const auto& line : sizeNotice(1, 200)) {
+    EXPECT_EQ(characters(line), 1);
+    letters += line;
+  }
+  EXPECT_EQ(letters.substr(0, 12), "Lafinestraè");
+  EXPECT_TRUE(sizeNotice(0, 0).empty());
+}
+
+}  // namespace
+}  // namespace numeri
