@@ -5,21 +5,33 @@
 #   e2e_start [COLUMNS ROWS]    a pane with a plain shell in BIN (the built programs)
 #   e2e_run 'fattori'           types a command line and Enter; its exit status is
 #                               printed after it ends as "[stato N]"
+#   e2e_run_pid 'fattori'       the same, and e2e_pid then prints the program's
+#                               process id (for kill)
 #   e2e_keys KEY...             tmux send-keys (literal text with -l: e2e_type TEXT)
 #   e2e_wait TEXT [SECONDS]     waits until TEXT is on the screen (fails otherwise)
+#   e2e_wait_match REGEX [SECONDS]  the same for an extended regular expression
+#   e2e_cursor_visible          prints 1 when the cursor shows, 0 when hidden
+#   e2e_wait_cursor 0|1 [SECONDS]  waits until the cursor is hidden or shown
 #   e2e_screen                  the screen as text; e2e_screen_colours with escapes
 #   e2e_row N                   one row (1-based), trailing blanks dropped
 #   e2e_exit_status             waits for "[stato N]" and prints N
 #   e2e_expect_row N TEXT       fails unless row N is exactly TEXT
+#   e2e_save_terminal           notes the shell's terminal modes (stty -a)
+#   e2e_expect_terminal_restored LABEL  after a program: the modes as noted,
+#                               the cursor shown, the normal screen
 set -euo pipefail
 
 : "${BIN:?BIN must name the folder of the built programs}"
 E2E_SOCKET="numeri-e2e-$$-${RANDOM}"
 E2E_TARGET="t:0.0"
+E2E_DIR="$(mktemp -d)"  # scratch files of this script
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
-e2e_cleanup() { e2e_tmux kill-server 2>/dev/null || true; }
+e2e_cleanup() {
+  e2e_tmux kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
 trap e2e_cleanup EXIT
 
 e2e_fail() {
@@ -48,6 +60,21 @@ e2e_run() {
   e2e_keys Enter
 }
 
+e2e_run_pid() {
+  rm -f "$E2E_DIR/pid"
+  e2e_run "bash -c 'echo \$\$ >$E2E_DIR/pid; exec $1'"
+}
+
+e2e_pid() {
+  local waited=0
+  until [ -s "$E2E_DIR/pid" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt 50 ] || e2e_fail "no process id recorded"
+  done
+  cat "$E2E_DIR/pid"
+}
+
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
 e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
 
@@ -62,6 +89,26 @@ e2e_wait() {
   done
 }
 
+e2e_wait_match() {
+  local pattern="$1" seconds="${2:-10}" waited=0
+  while ! e2e_screen | grep -qE -- "$pattern"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt $((seconds * 10)) ] || e2e_fail "did not see /$pattern/ within ${seconds}s"
+  done
+}
+
+e2e_cursor_visible() { e2e_tmux display -p -t "$E2E_TARGET" '#{cursor_flag}'; }
+
+e2e_wait_cursor() {
+  local state="$1" seconds="${2:-5}" waited=0
+  until [ "$(e2e_cursor_visible)" = "$state" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ "$waited" -lt $((seconds * 10)) ] || e2e_fail "the cursor flag is not $state"
+  done
+}
+
 e2e_exit_status() {
   e2e_wait '[stato ' "${1:-10}"
   e2e_screen | sed -n 's/.*\[stato \([0-9]*\)\].*/\1/p' | tail -n 1
@@ -71,4 +118,19 @@ e2e_expect_row() {
   local got
   got="$(e2e_row "$1")"
   [ "$got" = "$2" ] || e2e_fail "row $1 is '$got', expected '$2'"
+}
+
+e2e_save_terminal() {
+  e2e_type "stty -a >$E2E_DIR/stty.before; echo SALVATO_\$((6 * 7))"
+  e2e_keys Enter
+  e2e_wait 'SALVATO_42' 5
+}
+
+e2e_expect_terminal_restored() {
+  [ "$(e2e_cursor_visible)" = 1 ] || e2e_fail "$1: the cursor is hidden"
+  [ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{alternate_on}')" = 0 ] ||
+    e2e_fail "$1: the alternate screen is on"
+  e2e_type "clear; stty -a >$E2E_DIR/stty.after; cmp -s $E2E_DIR/stty.before $E2E_DIR/stty.after && echo MODI_\$((6 * 7))"
+  e2e_keys Enter
+  e2e_wait 'MODI_42' 5
 }
