@@ -18,7 +18,6 @@ parameters '3p' | grep -qx 7 || e2e_fail 'no reverse for the backgrounds'
 parameters '4p' | grep -qx 5 || e2e_fail 'no blink'
 
 e2e_keys 4
-sleep 0.3
-[ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{cursor_flag}')" = 0 ] || e2e_fail 'the cursor does not hide'
+e2e_wait_cursor 0
 e2e_keys 0
 [ "$(e2e_exit_status)" = 0 ] || e2e_fail 'exit status is not 0'

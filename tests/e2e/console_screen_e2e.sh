@@ -6,15 +6,6 @@ source "$E2E_LIB"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-cursor_is() {
-  local waited=0
-  until [ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{cursor_flag}')" = "$1" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 50 ] || e2e_fail "cursor_flag is not $1"
-  done
-}
-
 # Fails unless row N of the coloured capture holds TEXT (escapes included).
 expect_coloured() {
   e2e_screen_colours | sed -n "${1}p" | grep -qF -- "$2" || e2e_fail "row $1 lacks $3"
@@ -35,11 +26,11 @@ expect_coloured 3 "${esc}[44m 1${esc}[42m 2${esc}[46m 3${esc}[41m 4" 'background
 expect_coloured 4 "${esc}[5m${esc}[97mLampeggia" 'blinking white'
 e2e_screen_colours | sed -n 5p | grep -qF "${esc}[5m" && e2e_fail 'blink goes on after its text'
 
-cursor_is 1
+e2e_wait_cursor 1
 e2e_keys 4
-cursor_is 0
+e2e_wait_cursor 0
 e2e_keys 5
-cursor_is 1
+e2e_wait_cursor 1
 
 e2e_keys 1
 e2e_wait 'Scrivi una riga:'

@@ -12,8 +12,7 @@ e2e_run 'console_demo'
 e2e_wait 'troppo piccola'
 e2e_expect_row 1 'La finestra è troppo piccola: 80 colonne per 24 righe.'
 e2e_expect_row 2 'Ingrandire la finestra ad almeno 80 colonne per 25 righe per continuare.'
-[ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{cursor_flag}')" = 0 ] ||
-  e2e_fail 'the cursor shows over the notice'
+[ "$(e2e_cursor_visible)" = 0 ] || e2e_fail 'the cursor shows over the notice'
 e2e_keys 1
 sleep 0.3
 e2e_screen | grep -q 'Scrivi' && e2e_fail 'a key was taken while the notice stood'
@@ -23,8 +22,7 @@ e2e_wait 'Scrivi una riga:'
 e2e_expect_row 1 'Prova della console'
 e2e_expect_row 5 '1 riga  2 tasti  3 output lungo  4 nascondi cursore  5 mostra cursore  0 fine'
 e2e_expect_row 6 'Scrivi una riga:'
-[ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{cursor_flag}')" = 1 ] ||
-  e2e_fail 'the cursor stays hidden after the notice'
+[ "$(e2e_cursor_visible)" = 1 ] || e2e_fail 'the cursor stays hidden after the notice'
 before="$(e2e_screen)"
 
 # Narrower while waiting for the line: the notice follows the new size.
