@@ -11,9 +11,10 @@ namespace numeri {
 
 class KeyQueue {
  public:
-  static constexpr std::size_t Capacity = 64;
+  static constexpr std::size_t Capacity = 256;
 
   bool empty() const { return count_ == 0; }
+  std::size_t room() const { return Capacity - count_; }
   bool push(Key key) {
     if (count_ == Capacity) return false;
     keys_[(first_ + count_++) % Capacity] = key;

@@ -35,6 +35,7 @@ namespace {
 
 constexpr std::int64_t FrameNanoseconds = 1'000'000'000 / 60;
 constexpr int GrowWaitMs = 200;
+constexpr std::size_t MinimumRead = 16;
 constexpr const char* CursorUnderline = "\x1b[3 q";  // blinking, as on the PC
 constexpr const char* CursorDefault = "\x1b[0 q";
 constexpr char CancelSequence = '\x18';  // ends any sequence cut short by a signal
@@ -180,8 +181,9 @@ TerminalDevice::TerminalDevice() {
     }
     removeTerminalSignals();
     const char* name = std::getenv("TERM");
-    throw FatalError(std::string("Il terminale \"") + (name != nullptr ? name : "") +
-                     "\" non è utilizzabile.");
+    if (name == nullptr || *name == '\0')
+      throw FatalError("Il tipo di terminale (TERM) non è impostato.");
+    throw FatalError(std::string("Il terminale \"") + name + "\" non è utilizzabile.");
   }
   raw();
   noecho();
@@ -426,8 +428,13 @@ void TerminalDevice::readInput(int timeoutMs) {
     if (decoder_.midSequence() && since >= escapeDelayMs_) accept(decoder_.expire());
     return;
   }
+  // A byte gives at most one key, and an unfinished sequence two more: read
+  // no more than the queue takes, so that a long paste loses nothing. With
+  // the queue full a few bytes are still read, for the break key.
   std::array<std::uint8_t, 256> bytes{};
-  const ssize_t got = (fd.revents & POLLIN) != 0 ? ::read(in_, bytes.data(), bytes.size()) : 0;
+  const std::size_t room = keys_.room();
+  const std::size_t wanted = room > 2 + MinimumRead ? std::min(room - 2, bytes.size()) : MinimumRead;
+  const ssize_t got = (fd.revents & POLLIN) != 0 ? ::read(in_, bytes.data(), wanted) : 0;
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (got <= 0) {
     // The terminal is gone (end of file, EIO, hang-up): the program ends.
