@@ -19,6 +19,7 @@
 #include "cp437.h"
 #include "entry.h"
 #include "key_queue.h"
+#include "prompt_row.h"
 #include "terminal_keys.h"
 #include "terminal_notice.h"
 #include "terminal_palette.h"
@@ -96,14 +97,6 @@ void useUtf8Characters() {
 bool coloursRefused() {
   const char* noColour = std::getenv("NO_COLOR");
   return noColour != nullptr && noColour[0] != '\0';
-}
-
-// The last row holding a character or a coloured background, 0 when none.
-int lastUsedRow(const Screen& screen) {
-  for (int row = ScreenRows; row >= 1; --row)
-    for (const Cell& cell : screen.row(row))
-      if ((cell.ch != ' ' && cell.ch != 0) || cell.background() != 0) return row;
-  return 0;
 }
 
 class TerminalDevice final : public Device {
@@ -481,12 +474,9 @@ void TerminalDevice::finish(const Screen& screen) {
   adoptSize();
   tooSmall_ = false;  // what fits of the last screen beats the notice
   drawScreen(screen);
-  const int rows = std::min(ScreenRows, LINES);
-  int promptRow = lastUsedRow(screen) + 1;
-  const int cursorLine = screen.cursorRow() + (screen.cursorColumn() > 1 ? 1 : 0);
-  promptRow = std::min(std::max(promptRow, cursorLine), rows + 1);
-  const std::string place = promptRow > LINES ? cursorTo(LINES - 1, 0) + "\r\n"
-                                              : cursorTo(promptRow - 1, 0);
+  const int row = std::min(promptRow(screen), LINES + 1);
+  const std::string place =
+      row > LINES ? cursorTo(LINES - 1, 0) + "\r\n" : cursorTo(row - 1, 0);
   // Not endwin: with the PC colours it wipes the terminal's last row.
   disarmTerminalRestore();
   writeAll(out_, resetBytes() + place);
