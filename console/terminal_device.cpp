@@ -16,13 +16,12 @@
 #include <unistd.h>
 
 #include "break_key.h"
-#include "cp437.h"
 #include "entry.h"
 #include "key_queue.h"
 #include "prompt_row.h"
+#include "terminal_canvas.h"
+#include "terminal_caps.h"
 #include "terminal_keys.h"
-#include "terminal_notice.h"
-#include "terminal_palette.h"
 #include "terminal_restore.h"
 #include "terminal_signals.h"
 
@@ -68,27 +67,6 @@ void writeAll(int fd, std::string_view bytes) {
   }
 }
 
-bool validString(const char* cap) { return cap != nullptr && cap != reinterpret_cast<char*>(-1); }
-
-std::string capability(const char* name) {
-  const char* value = tigetstr(name);
-  return validString(value) ? value : "";
-}
-
-// Emptied in place, so that neither endwin nor a return to curses mode
-// switches screens.
-void blankCapability(const char* name) {
-  char* value = tigetstr(name);
-  if (validString(value)) value[0] = '\0';
-}
-
-std::string cursorTo(int row, int column) {
-  const char* cup = tigetstr("cup");
-  if (!validString(cup)) return "";
-  const char* moved = tiparm(cup, row, column);
-  return moved != nullptr ? moved : "";
-}
-
 void useUtf8Characters() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -115,7 +93,6 @@ class TerminalDevice final : public Device {
 
  private:
   void askToGrow();
-  void setUpColours();
   void leaveAlternateScreen();
   void entered();
   void leave();
@@ -126,9 +103,6 @@ class TerminalDevice final : public Device {
   void handleEvents(const Screen& screen);
   void suspend(const Screen& screen);
   void present(const Screen& screen);
-  void drawScreen(const Screen& screen);
-  void drawCell(int row, int column, const Cell& cell);
-  void drawNotice();
   void readInput(int timeoutMs);
   void accept(const DecodedKeys& keys);
 
@@ -136,23 +110,17 @@ class TerminalDevice final : public Device {
   int out_ = STDOUT_FILENO;
   SCREEN* curses_ = nullptr;
   termios shellModes_{};
-  ColourDepth depth_ = ColourDepth::None;
   bool cursorShape_ = false;
   int escapeDelayMs_ = 0;
 
   bool inCurses_ = false;
   bool shapePending_ = false;
   bool tooSmall_ = false;
-  bool noticeShown_ = false;
-  bool shownValid_ = false;  // shown_ holds what the terminal shows
   bool inputEnded_ = false;
   bool suspendTyped_ = false;
-  int shownCursor_ = -1;  // curs_set state, -1 unknown
-  int shownColumn_ = 0;
-  int shownRow_ = 0;
   std::int64_t lastFrame_ = 0;
   std::int64_t lastByte_ = 0;
-  std::array<Row, ScreenRows> shown_{};
+  TerminalCanvas canvas_;
   KeyDecoder decoder_;
   KeyQueue keys_;
 };
@@ -167,7 +135,7 @@ TerminalDevice::TerminalDevice() {
   use_env(FALSE);
   use_tioctl(TRUE);
   curses_ = newterm(nullptr, stdout, stdin);
-  if (curses_ == nullptr || !validString(tigetstr("cup"))) {
+  if (curses_ == nullptr || !hasCapability("cup")) {
     if (curses_ != nullptr) {
       endwin();
       delscreen(curses_);
@@ -183,8 +151,8 @@ TerminalDevice::TerminalDevice() {
   nonl();
   intrflush(stdscr, FALSE);
   typeahead(-1);  // draw everything even while keys are coming
-  setUpColours();
-  cursorShape_ = validString(tigetstr("Ss"));
+  canvas_.setUpColours(coloursRefused());
+  cursorShape_ = hasCapability("Ss");
   leaveAlternateScreen();
   entered();
   adoptSize();
@@ -212,23 +180,6 @@ void TerminalDevice::askToGrow() {
   }
 }
 
-void TerminalDevice::setUpColours() {
-  if (coloursRefused() || !has_colors() || start_color() != OK) return;
-  if (COLORS >= 16 && COLOR_PAIRS >= pairsNeeded(ColourDepth::Sixteen)) {
-    depth_ = ColourDepth::Sixteen;
-  } else if (COLORS >= 8 && COLOR_PAIRS >= pairsNeeded(ColourDepth::Eight)) {
-    depth_ = ColourDepth::Eight;
-  } else {
-    return;
-  }
-  assume_default_colors(cursesColour(LightGrey), cursesColour(0));
-  for (short pair = 1; pair < pairsNeeded(depth_); ++pair) {
-    const PairColours colours = coloursOfPair(pair, depth_);
-    init_pair(pair, static_cast<short>(cursesColour(colours.foreground)),
-              static_cast<short>(cursesColour(colours.background)));
-  }
-}
-
 // newterm has queued the switch to the alternate screen, which would take the
 // last screen away at the end: let it out and switch straight back.
 void TerminalDevice::leaveAlternateScreen() {
@@ -243,9 +194,7 @@ void TerminalDevice::leaveAlternateScreen() {
 void TerminalDevice::entered() {
   inCurses_ = true;
   shapePending_ = cursorShape_;
-  shownValid_ = false;
-  noticeShown_ = false;
-  shownCursor_ = -1;
+  canvas_.invalidate();
   armRestore();
 }
 
@@ -282,8 +231,7 @@ void TerminalDevice::adoptSize() {
   if (size.columns == 0) size = {COLS, LINES};
   if (size.columns != COLS || size.rows != LINES) resizeterm(size.rows, size.columns);
   tooSmall_ = !size.fits();
-  shownValid_ = false;
-  noticeShown_ = false;
+  canvas_.invalidate();
 }
 
 void TerminalDevice::handleEvents(const Screen& screen) {
@@ -312,78 +260,14 @@ void TerminalDevice::suspend(const Screen& screen) {
 void TerminalDevice::present(const Screen& screen) {
   if (!inCurses_) return;
   if (tooSmall_) {
-    if (!noticeShown_) drawNotice();
+    canvas_.showNotice();
     return;
   }
-  drawScreen(screen);
-}
-
-void TerminalDevice::drawScreen(const Screen& screen) {
-  const int rows = std::min(ScreenRows, LINES);
-  const int columns = std::min(ScreenColumns, COLS);
-  bool changed = false;
-  if (!shownValid_) {
-    clearok(curscr, TRUE);
-    erase();
-    changed = true;
-  }
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      const Cell& cell = screen.cell(c + 1, r + 1);
-      Cell& shown = shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      if (shownValid_ && cell == shown) continue;
-      drawCell(r, c, cell);
-      shown = cell;
-      changed = true;
-    }
-  }
-  shownValid_ = true;
-  const int visible = screen.cursorVisible() ? 1 : 0;
-  if (visible != shownCursor_) {
-    curs_set(visible);
-    shownCursor_ = visible;
-    changed = true;
-  }
-  const int row = std::min(screen.cursorRow(), rows) - 1;
-  const int column = std::min(screen.cursorColumn(), columns) - 1;
-  if (changed || row != shownRow_ || column != shownColumn_) {
-    wmove(stdscr, row, column);
-    shownRow_ = row;
-    shownColumn_ = column;
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
+  canvas_.draw(screen);
   if (shapePending_) {
     writeAll(out_, CursorUnderline);
     shapePending_ = false;
   }
-}
-
-void TerminalDevice::drawCell(int row, int column, const Cell& cell) {
-  const CellLook look = lookOf(cell.attribute, depth_);
-  attr_t attributes = A_NORMAL;
-  if (look.bold) attributes |= A_BOLD;
-  if (look.blink) attributes |= A_BLINK;
-  if (look.reverse) attributes |= A_REVERSE;
-  const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
-  cchar_t glyph{};
-  setcchar(&glyph, text, attributes, look.pair, nullptr);
-  // The bottom-right cell reports ERR, as the cursor cannot move past it, but is drawn.
-  mvwadd_wch(stdscr, row, column, &glyph);
-}
-
-void TerminalDevice::drawNotice() {
-  erase();
-  clearok(curscr, TRUE);
-  const auto lines = sizeNotice(COLS, LINES);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    mvaddstr(static_cast<int>(i), 0, lines[i].c_str());
-  curs_set(0);
-  shownCursor_ = 0;
-  wnoutrefresh(stdscr);
-  doupdate();
-  noticeShown_ = true;
-  shownValid_ = false;
 }
 
 KeyEvent TerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
@@ -473,7 +357,7 @@ void TerminalDevice::finish(const Screen& screen) {
   if (!inCurses_) return;
   adoptSize();
   tooSmall_ = false;  // what fits of the last screen beats the notice
-  drawScreen(screen);
+  present(screen);
   const int row = std::min(promptRow(screen), LINES + 1);
   const std::string place =
       row > LINES ? cursorTo(LINES - 1, 0) + "\r\n" : cursorTo(row - 1, 0);
