@@ -39,6 +39,15 @@ e2e_keys BSpace Enter
 e2e_wait 'Hai scritto:'
 e2e_expect_row 7 'Hai scritto: [ciao è]'
 
+# A pasted line longer than 255 characters: all of the first 255 count.
+long="$(printf 'abcdefghijklmnopqrstuvwxyz%.0s' $(seq 12))"
+e2e_keys 1
+e2e_wait 'Scrivi una riga: '
+e2e_type "$long"
+e2e_keys Enter
+e2e_wait ']'
+e2e_screen | tr -d '\n' | grep -qF "Hai scritto: [${long:0:255}]" || e2e_fail 'the pasted line lost keys'
+
 e2e_keys 2
 e2e_wait 'Esc per finire.'
 e2e_keys F1 F10 F11 F12 Up Left Right Down Home End PPage NPage IC DC S-F1 C-F2 M-F3 C-Left BTab
