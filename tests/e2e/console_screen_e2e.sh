@@ -45,8 +45,12 @@ e2e_keys 1
 e2e_wait 'Scrivi una riga: '
 e2e_type "$long"
 e2e_keys Enter
-e2e_wait ']'
-e2e_screen | tr -d '\n' | grep -qF "Hai scritto: [${long:0:255}]" || e2e_fail 'the pasted line lost keys'
+waited=0
+until e2e_screen | tr -d '\n' | grep -qF "Hai scritto: [${long:0:255}]"; do
+  sleep 0.1
+  waited=$((waited + 1))
+  [ "$waited" -lt 50 ] || e2e_fail 'the pasted line lost keys'
+done
 
 e2e_keys 2
 e2e_wait 'Esc per finire.'
