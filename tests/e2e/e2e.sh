@@ -44,8 +44,16 @@ e2e_fail() {
 
 e2e_start() {
   local columns="${1:-80}" rows="${2:-25}"
-  e2e_tmux new-session -d -s t -x "$columns" -y "$rows" \
-    "env -i PATH='$BIN:/usr/bin:/bin' HOME='${TMPDIR:-/tmp}' TERM=tmux-256color LANG=C.UTF-8 ${E2E_ENV:-} PS1='$ ' bash --norc --noprofile"
+  local tries=0
+  # A server of an earlier e2e_start may still be on its way out: start afresh.
+  until e2e_tmux new-session -d -s t -x "$columns" -y "$rows" \
+    "env -i PATH='$BIN:/usr/bin:/bin' HOME='${TMPDIR:-/tmp}' TERM=tmux-256color LANG=C.UTF-8 ${E2E_ENV:-} PS1='$ ' bash --norc --noprofile" \
+    2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 30 ] || e2e_fail "tmux does not start"
+    e2e_tmux kill-server 2>/dev/null || true
+    sleep 0.1
+  done
   e2e_tmux set-option -g status off >/dev/null
   e2e_tmux set-option -g default-terminal tmux-256color >/dev/null
   e2e_tmux resize-window -t t -x "$columns" -y "$rows" 2>/dev/null || true
