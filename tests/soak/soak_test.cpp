@@ -99,6 +99,9 @@ struct SoakCase {
   SoakReport (*run)(unsigned seed);
 };
 
+// Test names and failure messages show the program, not the bytes of the case.
+void PrintTo(const SoakCase& soakCase, std::ostream* out) { *out << soakCase.name; }
+
 template <class Program, const SoakPlan& Plan>
 SoakReport soakWith(unsigned seed) {
   if constexpr (std::is_constructible_v<Program, std::vector<std::filesystem::path>>)
