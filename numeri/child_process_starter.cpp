@@ -24,6 +24,17 @@ std::string ownDirectory() {
   return std::string(exe.substr(0, exe.rfind('/')));
 }
 
+// A request to end (SIGTERM, SIGHUP) that reaches the launcher while a child
+// runs is passed on to the child, so it is never left alone on the terminal;
+// the launcher acts on it once the child is gone.
+volatile std::sig_atomic_t runningChild = 0;
+volatile std::sig_atomic_t passedOnSignal = 0;
+
+void passOnToChild(int signal) {
+  passedOnSignal = signal;
+  if (runningChild > 0) ::kill(static_cast<pid_t>(runningChild), signal);
+}
+
 // While a child runs, the keys that signal the whole foreground process group
 // are the child's: the break key and Ctrl-\ must not end the launcher, and
 // Ctrl-Z stops the launcher together with the child by the plain default,
@@ -31,17 +42,30 @@ std::string ownDirectory() {
 class SignalsForChild {
  public:
   SignalsForChild() {
+    passedOnSignal = 0;
     set(SIGINT, SIG_IGN, interrupt_);
     set(SIGQUIT, SIG_IGN, quit_);
     set(SIGTSTP, SIG_DFL, suspend_);
+    set(SIGTERM, passOnToChild, terminate_);
+    set(SIGHUP, passOnToChild, hangUp_);
   }
   ~SignalsForChild() {
+    runningChild = 0;
     ::sigaction(SIGINT, &interrupt_, nullptr);
     ::sigaction(SIGQUIT, &quit_, nullptr);
     ::sigaction(SIGTSTP, &suspend_, nullptr);
+    ::sigaction(SIGTERM, &terminate_, nullptr);
+    ::sigaction(SIGHUP, &hangUp_, nullptr);
+    if (passedOnSignal != 0) ::raise(passedOnSignal);
   }
   SignalsForChild(const SignalsForChild&) = delete;
   SignalsForChild& operator=(const SignalsForChild&) = delete;
+
+  // In the parent right after fork: a request that came before is passed on now.
+  static void childStarted(pid_t child) {
+    runningChild = child;
+    if (passedOnSignal != 0) ::kill(child, passedOnSignal);
+  }
 
   // In the child before execv: an ignored signal would stay ignored.
   static void defaultsInChild() {
@@ -61,6 +85,8 @@ class SignalsForChild {
   struct sigaction interrupt_{};
   struct sigaction quit_{};
   struct sigaction suspend_{};
+  struct sigaction terminate_{};
+  struct sigaction hangUp_{};
 };
 
 class Pipe {
@@ -141,6 +167,7 @@ ProgramOutcome ChildProcessStarter::run(std::string_view name) {
     (void)!::write(execFailure.writeEnd(), &error, sizeof error);
     ::_exit(127);
   }
+  SignalsForChild::childStarted(child);
   errors.closeWrite();
   execFailure.closeWrite();
 

@@ -91,5 +91,25 @@ TEST_F(ChildProcessStarterTest, TheBreakKeyDuringTheChildDoesNotEndTheLauncher) 
   ::sigaction(SIGINT, &previous, nullptr);
 }
 
+// SIGTERM or SIGHUP to the launcher while a child runs ends the child too, and
+// reaches the launcher's own handler once the child is gone.
+TEST_F(ChildProcessStarterTest, AnEndRequestDuringTheChildIsPassedOnToIt) {
+  static volatile std::sig_atomic_t requests = 0;
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    requests = 0;
+    struct sigaction mine{}, previous{};
+    mine.sa_handler = [](int) { requests = requests + 1; };
+    sigemptyset(&mine.sa_mask);
+    ASSERT_EQ(::sigaction(signal, &mine, &previous), 0);
+
+    program("lungo", "kill -" + std::to_string(signal) + " $PPID; exec sleep 5");
+    const ProgramOutcome outcome = run("lungo");
+    EXPECT_EQ(outcome.kind, Kind::Killed) << signal;
+    EXPECT_EQ(outcome.status, signal);
+    EXPECT_EQ(requests, 1) << signal;
+    ::sigaction(signal, &previous, nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace numeri
