@@ -60,15 +60,22 @@ def run_once(command):
     return seconds
 
 
-def median_times(commands, runs):
-    """Median wall time of each command; the commands take turns, so that a
-    noisy moment of the machine weighs on all of them alike."""
-    for command in commands:
-        run_once(command)  # warm the page cache
-    samples = [[] for _ in commands]
-    for _ in range(runs):
-        for command, times in zip(commands, samples):
-            times.append(run_once(command))
+def median_times(commands, runs, cpu):
+    """Median wall time of each command, every run on the same processor:
+    a process moved to another one on the way runs up to half again slower
+    on a virtual machine. The commands take turns, so that a noisy moment of
+    the machine weighs on all of them alike."""
+    allowed = os.sched_getaffinity(0)
+    os.sched_setaffinity(0, {cpu})
+    try:
+        for command in commands:
+            run_once(command)  # warm the page cache
+        samples = [[] for _ in commands]
+        for _ in range(runs):
+            for command, times in zip(commands, samples):
+                times.append(run_once(command))
+    finally:
+        os.sched_setaffinity(0, allowed)
     return [statistics.median(times) for times in samples]
 
 

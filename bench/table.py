@@ -1,7 +1,7 @@
 """The benchmark table: each heavy scenario of numeri beside the tool a user
 would pick instead, measured in the same run.
 
-Usage: table.py --bin BUILD/bin [--runs N] [--python PYTHON]
+Usage: table.py --bin BUILD/bin [--runs N] [--cpu N] [--python PYTHON]
 """
 import argparse
 import json
@@ -121,9 +121,9 @@ def built(bin_dir, scenario, suffix=""):
     return os.access(os.path.join(bin_dir, scenario.program + suffix), os.X_OK)
 
 
-def timings(table, bin_dir, all_scenarios, runs):
-    table.section(f"Tempo del processo intero, mediana di {runs} esecuzioni; "
-                  "rapporto = tempo del confronto / tempo di numeri")
+def timings(table, bin_dir, all_scenarios, runs, cpu):
+    table.section(f"Tempo del processo intero, mediana di {runs} esecuzioni sul processore "
+                  f"{cpu}; rapporto = tempo del confronto / tempo di numeri")
     for key, least in TIMED:
         scenario = all_scenarios[key]
         if not built(bin_dir, scenario):
@@ -131,10 +131,10 @@ def timings(table, bin_dir, all_scenarios, runs):
             continue
         ours = program_command(bin_dir, scenario)
         if scenario.peer is None:
-            (our_time,) = processes.median_times([ours], runs)
+            (our_time,) = processes.median_times([ours], runs, cpu)
             table.add(scenario.title, milliseconds(our_time), "nessuno", "", "", "")
             continue
-        our_time, peer_time = processes.median_times([ours, scenario.peer], runs)
+        our_time, peer_time = processes.median_times([ours, scenario.peer], runs, cpu)
         ratio = peer_time / our_time
         table.add(scenario.title, milliseconds(our_time), scenario.peer_name,
                   milliseconds(peer_time), f"{ratio:.2f}×", verdict(ratio, least=least))
@@ -210,6 +210,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", required=True, help="the bin folder of the benchmark build")
     parser.add_argument("--runs", type=int, default=21)
+    parser.add_argument("--cpu", type=int, default=max(os.sched_getaffinity(0)),
+                        help="the processor every timed run is kept on")
     parser.add_argument("--python", default=sys.executable,
                         help="the interpreter that runs the Python peer")
     args = parser.parse_args()
@@ -220,7 +222,7 @@ def main():
     all_scenarios = scenarios(args.python)
     table = Table()
     stacks = []
-    timings(table, bin_dir, all_scenarios, args.runs)
+    timings(table, bin_dir, all_scenarios, args.runs, args.cpu)
     terminal_output(table, bin_dir, all_scenarios)
     memory(table, bin_dir, all_scenarios)
     allocation_check(table, bin_dir, all_scenarios, stacks)
