@@ -12,3 +12,18 @@ set(NUMERI_AUTHOR_SIGNATURE "numeri" CACHE STRING
 set(NUMERI_AUTHOR_CONTACT_1 "Scuola e classe" CACHE STRING "Author contact, first line")
 set(NUMERI_AUTHOR_CONTACT_2 "Indirizzo della scuola" CACHE STRING "Author contact, second line")
 set(NUMERI_AUTHOR_CONTACT_3 "Posta elettronica dell'insegnante" CACHE STRING "Author contact, third line")
+
+# Link-time optimisation inlines the console's small calls across files (every
+# digit written goes through writeNumber, Console and Screen); the sanitizer
+# and debug builds keep plain linking. -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=OFF
+# turns it off.
+if(NOT DEFINED CMAKE_INTERPROCEDURAL_OPTIMIZATION AND NOT NUMERI_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT numeri_ipo_supported LANGUAGES CXX)
+  if(numeri_ipo_supported)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    # GCC 12 reports std::string concatenations inlined at link time as buffer
+    # overflows (a known false positive); the sanitizer build checks them for real.
+    add_link_options(-Wno-stringop-overflow)
+  endif()
+endif()

@@ -62,31 +62,23 @@ std::int32_t decodeRecord(const std::array<unsigned char, PrimeRecordBytes>& byt
   return static_cast<std::int32_t>(bits);
 }
 
-// The prime after last, tried against the first known entries of table,
-// which are all the primes up to last.
-std::int32_t nextPrime(std::int32_t last, const PrimeTable& table, int known) {
-  for (std::int32_t candidate = last + 1;; ++candidate) {
-    bool prime = true;
-    for (int k = 1; k <= known && std::int64_t{table[k]} * table[k] <= candidate; ++k) {
-      if (candidate % table[k] == 0) {
-        prime = false;
-        break;
-      }
-    }
-    if (prime) return candidate;
-  }
-}
-
-// A wrong entry would give wrong factorizations, or a divisor of 0.
+// A wrong entry would give wrong factorizations, or a divisor of 0. A sieve up
+// to the last prime of the table gives every expected entry in turn.
 void checkPrimes(const PrimeTable& table, const std::filesystem::path& path) {
-  std::int32_t expected = 2;
-  for (int i = 1; i <= PrimeCount; ++i) {
-    if (table[i] != expected) {
+  constexpr std::int32_t LastPrime = 46349;
+  std::array<bool, LastPrime + 1> composite{};
+  int i = 1;
+  for (std::int32_t n = 2; n <= LastPrime; ++n) {
+    if (composite[n]) continue;
+    if (table[i] != n) {
       throw FatalError("Il file " + path.string() + " è danneggiato: al posto " + std::to_string(i) +
                        " c'è " + std::to_string(table[i]) + " invece del numero primo " +
-                       std::to_string(expected) + ".");
+                       std::to_string(n) + ".");
     }
-    if (i < PrimeCount) expected = nextPrime(expected, table, i);
+    ++i;
+    if (n > LastPrime / n) continue;  // no multiples left to strike
+    for (std::int32_t multiple = n * n; multiple <= LastPrime; multiple += n)
+      composite[multiple] = true;
   }
 }
 
