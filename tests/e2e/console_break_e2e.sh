@@ -23,7 +23,7 @@ e2e_save_terminal
 # Waiting for a key: the mark goes where the cursor was, the prompt below.
 run_demo
 e2e_keys C-c
-e2e_wait '[stato '
+e2e_wait_match '\[stato [0-9]+\]'
 e2e_expect_row 6 '^C'
 e2e_expect_row 7 '[stato 255]'
 expect_break 'waiting'
@@ -35,7 +35,7 @@ e2e_wait 'Scrivi una riga:'
 e2e_type '12'
 e2e_wait 'Scrivi una riga: 12'
 e2e_keys C-c
-e2e_wait '[stato '
+e2e_wait_match '\[stato [0-9]+\]'
 e2e_expect_row 6 'Scrivi una riga: 12^C'
 expect_break 'typed line'
 
@@ -46,7 +46,7 @@ e2e_keys 4 3
 e2e_wait_match '[0-9]{6} [0-9]{6}' 5
 start="$(now_ms)"
 e2e_keys C-c
-e2e_wait '[stato ' 5
+e2e_wait_match '\[stato [0-9]+\]' 5
 took=$(($(now_ms) - start))
 [ "$took" -lt 1000 ] || e2e_fail "long output: ended $took ms after Ctrl-C"
 # The mark may wrap at column 80: look at the rows joined.
@@ -56,6 +56,6 @@ expect_break 'long output'
 # SIGINT from outside counts as the break key.
 run_demo
 kill -INT "$(e2e_pid)"
-e2e_wait '[stato '
+e2e_wait_match '\[stato [0-9]+\]'
 e2e_expect_row 6 '^C'
 expect_break 'SIGINT'

@@ -64,6 +64,10 @@ e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
 e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"; }
 
 e2e_run() {
+  # A blank pane first, so that the status of an earlier run is never read
+  # for this one.
+  e2e_keys -R
+  e2e_tmux clear-history -t "$E2E_TARGET"
   e2e_type "clear; $1; echo \"[stato \$?]\""
   e2e_keys Enter
 }
@@ -118,7 +122,8 @@ e2e_wait_cursor() {
 }
 
 e2e_exit_status() {
-  e2e_wait '[stato ' "${1:-10}"
+  # Digits: the command line itself shows "[stato $?]".
+  e2e_wait_match '\[stato [0-9]+\]' "${1:-10}"
   e2e_screen | sed -n 's/.*\[stato \([0-9]*\)\].*/\1/p' | tail -n 1
 }
 
