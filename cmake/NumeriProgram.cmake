@@ -22,3 +22,19 @@ function(numeri_tests name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES LABELS unit)
 endfunction()
+
+# numeri_script_tests(LABEL LIBRARY): every <LABEL>/*_<LABEL>.sh of the current
+# folder becomes the test LABEL.<name>, run with the built programs in BIN and
+# the folder's shared helpers (LIBRARY) in <LABEL uppercased>_LIB.
+function(numeri_script_tests label library)
+  string(TOUPPER ${label} prefix)
+  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_${label}.sh)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME ${label}.${name} COMMAND bash ${script})
+    set_tests_properties(${label}.${name} PROPERTIES
+      LABELS ${label}
+      TIMEOUT 120
+      ENVIRONMENT "BIN=${NUMERI_BIN_DIR};${prefix}_LIB=${CMAKE_CURRENT_SOURCE_DIR}/${library}")
+  endforeach()
+endfunction()

@@ -19,6 +19,8 @@
 #   e2e_save_terminal           notes the shell's terminal modes (stty -a)
 #   e2e_expect_terminal_restored LABEL  after a program: the modes as noted,
 #                               the cursor shown, the normal screen
+#   e2e_sviluppo_long_expansion  in a started sviluppo: 1/7 to 100000000 digits,
+#                               back while the digits are still being written
 set -euo pipefail
 
 : "${BIN:?BIN must name the folder of the built programs}"
@@ -146,4 +148,18 @@ e2e_expect_terminal_restored() {
   e2e_type "clear; stty -a >$E2E_DIR/stty.after; cmp -s $E2E_DIR/stty.before $E2E_DIR/stty.after && echo MODI_\$((6 * 7))"
   e2e_keys Enter
   e2e_wait 'MODI_42' 5
+}
+
+# Once sviluppo has started: past its opening screen, 1/7 to 100000000 digits,
+# returning while the digits are still being written.
+e2e_sviluppo_long_expansion() {
+  e2e_wait 'Premi un tasto'
+  e2e_type '1'
+  e2e_keys Enter
+  e2e_wait 'Denominatore?'
+  e2e_type '7'
+  e2e_keys Enter
+  e2e_type '100000000'
+  e2e_keys Enter
+  e2e_wait '142857142857'
 }

@@ -19,15 +19,7 @@ e2e_start
 
 # sviluppo writing 100000000 digits of 1/7.
 e2e_run 'sviluppo'
-e2e_wait 'Premi un tasto'
-e2e_type '1'
-e2e_keys Enter
-e2e_wait 'Denominatore?'
-e2e_type '7'
-e2e_keys Enter
-e2e_type '100000000'
-e2e_keys Enter
-e2e_wait '142857142857'
+e2e_sviluppo_long_expansion
 e2e_screen | grep -q 'Ancora?' && e2e_fail 'sviluppo: 100000000 digits already written'
 break_now sviluppo
 

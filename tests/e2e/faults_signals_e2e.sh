@@ -36,13 +36,5 @@ check_signal TERM 143
 
 # SIGHUP while sviluppo writes a long expansion.
 run_recording_pid sviluppo
-e2e_wait 'Premi un tasto'
-e2e_type '1'
-e2e_keys Enter
-e2e_wait 'Denominatore?'
-e2e_type '7'
-e2e_keys Enter
-e2e_type '100000000'
-e2e_keys Enter
-e2e_wait '142857142857'
+e2e_sviluppo_long_expansion
 check_signal HUP 129
