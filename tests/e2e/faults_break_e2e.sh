@@ -12,7 +12,8 @@ break_now() {
   [ "$(e2e_exit_status 5)" = 255 ] || e2e_fail "$1: status is not 255"
   local took=$(($(now_ms) - start))
   [ "$took" -lt 1000 ] || e2e_fail "$1: ended $took ms after Ctrl-C"
-  e2e_screen | grep -q '\^C$' || e2e_fail "$1: no ^C on the screen"
+  # Joined rows: the mark wraps when the last digit lands on column 79.
+  e2e_screen | tr -d '\n' | grep -qF '^C[stato 255]' || e2e_fail "$1: no ^C after the output"
 }
 
 e2e_start
