@@ -44,6 +44,17 @@ e2e_fail() {
   exit 1
 }
 
+# Runs COMMAND every 0.1 s until it succeeds; fails with MESSAGE after SECONDS.
+e2e_poll() {
+  local seconds="$1" message="$2" tries=0
+  shift 2
+  until "$@"; do
+    sleep 0.1
+    tries=$((tries + 1))
+    [ "$tries" -lt $((seconds * 10)) ] || e2e_fail "$message"
+  done
+}
+
 e2e_start() {
   local columns="${1:-80}" rows="${2:-25}"
   local tries=0
@@ -80,12 +91,7 @@ e2e_run_pid() {
 }
 
 e2e_pid() {
-  local waited=0
-  until [ -s "$E2E_DIR/pid" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt 50 ] || e2e_fail "no process id recorded"
-  done
+  e2e_poll 5 "no process id recorded" test -s "$E2E_DIR/pid"
   cat "$E2E_DIR/pid"
 }
 
@@ -94,34 +100,17 @@ e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
 
 e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
 
-e2e_wait() {
-  local text="$1" seconds="${2:-10}" waited=0
-  while ! e2e_screen | grep -qF -- "$text"; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt $((seconds * 10)) ] || e2e_fail "did not see '$text' within ${seconds}s"
-  done
-}
+e2e_screen_has() { e2e_screen | grep -q "$@"; }
 
-e2e_wait_match() {
-  local pattern="$1" seconds="${2:-10}" waited=0
-  while ! e2e_screen | grep -qE -- "$pattern"; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt $((seconds * 10)) ] || e2e_fail "did not see /$pattern/ within ${seconds}s"
-  done
-}
+e2e_wait() { e2e_poll "${2:-10}" "did not see '$1' within ${2:-10}s" e2e_screen_has -F -- "$1"; }
+
+e2e_wait_match() { e2e_poll "${2:-10}" "did not see /$1/ within ${2:-10}s" e2e_screen_has -E -- "$1"; }
 
 e2e_cursor_visible() { e2e_tmux display -p -t "$E2E_TARGET" '#{cursor_flag}'; }
 
-e2e_wait_cursor() {
-  local state="$1" seconds="${2:-5}" waited=0
-  until [ "$(e2e_cursor_visible)" = "$state" ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-    [ "$waited" -lt $((seconds * 10)) ] || e2e_fail "the cursor flag is not $state"
-  done
-}
+e2e_cursor_is() { [ "$(e2e_cursor_visible)" = "$1" ]; }
+
+e2e_wait_cursor() { e2e_poll "${2:-5}" "the cursor flag is not $1" e2e_cursor_is "$1"; }
 
 e2e_exit_status() {
   # Digits: the command line itself shows "[stato $?]".
