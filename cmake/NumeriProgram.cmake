@@ -1,13 +1,13 @@
 # numeri_program(NAME SOURCES a.cpp ... [TESTS a_test.cpp ...] [LIBS lib ...])
 # Declares the library NAME_lib (the program object and its procedures), the
-# executable NAME built from NAME/main.cpp, and, when testing, NAME_tests.
+# executable NAME built from NAME_main.cpp, and, when testing, NAME_tests.
 function(numeri_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;TESTS;LIBS" ${ARGN})
   add_library(${name}_lib STATIC ${ARG_SOURCES})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC comune ${ARG_LIBS})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_lib)
+  target_link_libraries(${name} PRIVATE ${name}_lib console_entry)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(BUILD_TESTING AND ARG_TESTS)
     numeri_tests(${name}_tests ${ARG_TESTS} LIBS ${name}_lib)

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "entry.h"
+#include "program_basics.h"
 #include "text_io.h"
 
 #ifndef NUMERI_DATA_DIR

@@ -5,9 +5,9 @@
 // restores the terminal, then takes its previous course.
 #pragma once
 
-namespace numeri {
+#include "program_basics.h"
 
-inline constexpr int ExitSignalBase = 128;
+namespace numeri {
 
 void installExitSignals();
 // The signal that asked the program to end, 0 when none did.

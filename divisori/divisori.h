@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "console.h"
-#include "entry.h"
 #include "one_based_table.h"
 #include "prime_table.h"
+#include "program_basics.h"
 
 namespace numeri {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console.h"
-#include "entry.h"
 #include "prime_table.h"
+#include "program_basics.h"
 
 namespace numeri {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "console.h"
-#include "entry.h"
 #include "one_based_table.h"
+#include "program_basics.h"
 
 namespace numeri {
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "entry.h"
+#include "program_basics.h"
 
 namespace numeri {
 

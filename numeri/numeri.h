@@ -6,7 +6,7 @@
 
 #include "child_process_starter.h"
 #include "console.h"
-#include "entry.h"
+#include "program_basics.h"
 #include "suite_programs.h"
 
 namespace numeri {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "cp437.h"
-#include "entry.h"
+#include "program_basics.h"
 #include "utf8_decoder.h"
 
 namespace numeri {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "console.h"
-#include "entry.h"
+#include "program_basics.h"
 
 namespace numeri {
 

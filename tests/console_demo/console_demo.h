@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console.h"
-#include "entry.h"
+#include "program_basics.h"
 
 namespace numeri {
 

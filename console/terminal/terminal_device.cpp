@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 #include "break_key.h"
-#include "entry.h"
 #include "key_queue.h"
+#include "program_basics.h"
 #include "prompt_row.h"
 #include "terminal_canvas.h"
 #include "terminal_caps.h"

@@ -1,0 +1,37 @@
+// The words every layer shares: what a program is called, how it ends, and
+// the error that stops it. At the bottom, so no device or kit file needs the
+// entry helper.
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+namespace numeri {
+
+struct ProgramInfo {
+  std::string_view name;     // the executable's name
+  std::string_view summary;  // one Italian line for --help (UTF-8)
+  // Runs other programs on its own standard input (the launcher): in a pipe
+  // it must then read key by key, leaving the rest to them.
+  bool startsPrograms = false;
+};
+
+// Set by the launcher for the programs it starts: in a pipe they too read key
+// by key, so the keys after theirs are still there for the launcher.
+inline constexpr const char* SharedInputVariable = "NUMERI_SHARED_INPUT";
+
+// A condition the program cannot work under (a missing data file, a terminal
+// it cannot drive). The message is Italian UTF-8 and goes to standard error.
+class FatalError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int ExitNormal = 0;
+inline constexpr int ExitFatal = 1;
+inline constexpr int ExitUsage = 2;
+inline constexpr int ExitBreak = 255;
+// Ended by a signal from outside: 128 + the signal.
+inline constexpr int ExitSignalBase = 128;
+
+}  // namespace numeri
