@@ -25,6 +25,8 @@ class Scenario:
         self.peer_name = peer_name
 
 
+# The scenario named after a program is its heaviest run, the one measured
+# for peak memory and allocations.
 def scenarios(python):
     factor = lambda n: Command(["factor", str(n)])
     return {
@@ -54,8 +56,6 @@ TIMED = [  # scenario, the least peer time / our time
     ("sviluppo", 2.0), ("periodo", 10.0), ("fattori", 0.5), ("fattori_big", 0.5),
     ("divisori_prime", 0.5), ("divisori", 0.5), ("treenne", None), ("cubicifre", None),
 ]
-HEAVIEST = ["sviluppo", "periodo", "fattori", "divisori", "treenne", "cubicifre",
-            "diffquad", "quadcifre", "crivello", "indovina"]
 TERMINAL = [  # scenario, dialogue in tmux, the most full redraws
     ("periodo", [("Premi un tasto", "1\n63949\n"), ("Ancora?", "n")], 20),
     ("divisori", [("Quale numero", "2095133040\n"), ("Ancora?", "n")], None),
@@ -161,10 +161,16 @@ def terminal_output(table, bin_dir, all_scenarios):
                   f"{ratio:.1f} ridisegni", verdict(ratio, most=most))
 
 
+def suite_programs(bin_dir):
+    """The suite's programs, from the list the build writes beside bin/."""
+    with open(os.path.join(bin_dir, os.pardir, "suite_programs.txt")) as names:
+        return names.read().split()
+
+
 def memory(table, bin_dir, all_scenarios):
     table.section("Memoria residente di picco (/usr/bin/time -v); "
                   "rapporto = numeri / confronto")
-    for key in HEAVIEST:
+    for key in suite_programs(bin_dir):
         scenario = all_scenarios[key]
         if not built(bin_dir, scenario):
             table.add(scenario.title, "non costruito", "", "", "", "")
@@ -181,7 +187,7 @@ def memory(table, bin_dir, all_scenarios):
 def allocation_check(table, bin_dir, all_scenarios, stacks):
     table.section("Allocazioni dopo l'avvio (operator new contato, dopo la prima "
                   "lettura dei tasti)")
-    for key in HEAVIEST:
+    for key in suite_programs(bin_dir):
         scenario = all_scenarios[key]
         if not built(bin_dir, scenario, "_counted"):
             table.add(scenario.title, "non costruito", "", "", "", "")

@@ -1,25 +1,72 @@
-# numeri_program(NAME SOURCES a.cpp ... [TESTS a_test.cpp ...] [LIBS lib ...])
+# numeri_program(NAME [MENU "line"] [PRIME_FILE] SOURCES a.cpp ... [TESTS a_test.cpp ...]
+#                [LIBS lib ...])
 # Declares the library NAME_lib (the program object and its procedures), the
 # executable NAME built from NAME_main.cpp, and, when testing, NAME_tests.
+# MENU makes NAME one of the suite's programs, offered by the launcher with
+# that line; the suite's order is the order of these declarations.
+# PRIME_FILE: the program reads numprimi.fil (noted in the target property
+# NUMERI_PRIME_FILE of NAME).
 function(numeri_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;TESTS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PRIME_FILE" "MENU" "SOURCES;TESTS;LIBS" ${ARGN})
   add_library(${name}_lib STATIC ${ARG_SOURCES})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC comune ${ARG_LIBS})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib console_entry)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(prime_file)
+  if(ARG_PRIME_FILE)
+    # A build tree runs as it is: the file is made before the program.
+    add_dependencies(${name} numprimi)
+    set_target_properties(${name} PROPERTIES NUMERI_PRIME_FILE ON)
+    set(prime_file PRIME_FILE)
+  endif()
+  if(DEFINED ARG_MENU)
+    set_property(GLOBAL APPEND PROPERTY NUMERI_SUITE_PROGRAMS ${name})
+    set_property(GLOBAL PROPERTY NUMERI_MENU_LINE_${name} "${ARG_MENU}")
+  endif()
   if(BUILD_TESTING AND ARG_TESTS)
-    numeri_tests(${name}_tests ${ARG_TESTS} LIBS ${name}_lib)
+    numeri_tests(${name}_tests ${ARG_TESTS} ${prime_file} LIBS ${name}_lib)
   endif()
 endfunction()
 
-# numeri_tests(NAME a_test.cpp ... LIBS lib ...): a GoogleTest binary registered with CTest.
+# numeri_suite_programs(VAR): the suite's programs, in the launcher's order.
+function(numeri_suite_programs var)
+  get_property(programs GLOBAL PROPERTY NUMERI_SUITE_PROGRAMS)
+  set(${var} ${programs} PARENT_SCOPE)
+endfunction()
+
+# numeri_menu_line(VAR NAME): the line the launcher shows for the program NAME.
+function(numeri_menu_line var name)
+  get_property(line GLOBAL PROPERTY NUMERI_MENU_LINE_${name})
+  set(${var} "${line}" PARENT_SCOPE)
+endfunction()
+
+# numeri_write_program_list(): the suite's programs, one name a line, in
+# <build>/suite_programs.txt, for the scripts (./run, the install and pipe tests).
+function(numeri_write_program_list)
+  numeri_suite_programs(programs)
+  list(JOIN programs "\n" lines)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_programs.txt CONTENT "${lines}\n" @ONLY)
+endfunction()
+
+# numeri_reads_prime_file(TARGET): TARGET runs in the build tree and reads the
+# numprimi.fil made there, from the folder NUMERI_BIN_DIR.
+function(numeri_reads_prime_file target)
+  add_dependencies(${target} numprimi)
+  target_compile_definitions(${target} PRIVATE NUMERI_BIN_DIR="${NUMERI_BIN_DIR}")
+endfunction()
+
+# numeri_tests(NAME a_test.cpp ... [PRIME_FILE] LIBS lib ...): a GoogleTest
+# binary registered with CTest; PRIME_FILE when its tests read numprimi.fil.
 function(numeri_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PRIME_FILE" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} numeri_test_support GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(ARG_PRIME_FILE)
+    numeri_reads_prime_file(${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES LABELS unit)
 endfunction()
 

@@ -1,12 +1,14 @@
 # Shared by the install tests: what an installed tree holds, and a run of its
-# programs in a pipe. Sourced; expects fail to end the test.
+# programs in a pipe. Sourced, with the build folder in build; expects fail to
+# end the test.
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-programs=(numeri fattori divisori periodo sviluppo diffquad crivello quadcifre cubicifre treenne indovina)
+mapfile -t suite <"$build/suite_programs.txt"
+programs=(numeri "${suite[@]}")
 expected_paths=(share/numeri/numprimi.fil share/doc/numeri/README.md share/doc/numeri/LICENSE)
 for program in "${programs[@]}"; do
   expected_paths+=("bin/$program" "share/man/man6/$program.6.gz")

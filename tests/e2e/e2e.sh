@@ -1,6 +1,8 @@
 # Shared helpers for end-to-end tests: a program in a real terminal (tmux).
 # Source it from a test script; each script gets its own tmux server (-L), so
 # tests run side by side, and the server is killed when the script exits.
+# BIN is build/default/bin unless set; by hand, one script runs as
+#   E2E_LIB=tests/e2e/e2e.sh bash tests/e2e/fattori_e2e.sh
 #
 #   e2e_start [COLUMNS ROWS]    a pane with a plain shell in BIN (the built programs)
 #   e2e_run 'fattori'           types a command line and Enter; its exit status is
@@ -23,10 +25,12 @@
 #                               back while the digits are still being written
 set -euo pipefail
 
-: "${BIN:?BIN must name the folder of the built programs}"
+: "${BIN:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/default/bin}"
 E2E_SOCKET="numeri-e2e-$$-${RANDOM}"
 E2E_TARGET="t:0.0"
 E2E_DIR="$(mktemp -d)"  # scratch files of this script
+# The server's socket lives here too: tmux leaves it behind after kill-server.
+export TMUX_TMPDIR="$E2E_DIR"
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 

@@ -10,7 +10,7 @@
 #   hl_expect_last_line TEXT the last row that is not blank is exactly TEXT
 set -euo pipefail
 
-: "${BIN:?BIN must name the folder of the built programs}"
+: "${BIN:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/default/bin}"
 HL_DIR="$(mktemp -d)"
 trap 'rm -rf "$HL_DIR"' EXIT
 HL_IN="$HL_DIR/in"
@@ -19,9 +19,8 @@ HL_ERR="$HL_DIR/err"
 HL_CASE=""
 HL_STATUS=0
 
-# The programs that read typed numbers, and the row on which each types its
-# first number, up to where the typing starts.
-HL_LINE_PROGRAMS="fattori divisori periodo sviluppo diffquad quadcifre cubicifre treenne"
+# The row on which each program that reads typed numbers types its first
+# number, up to where the typing starts.
 hl_prompt() {
   case "$1" in
     fattori) echo 'Che numero? (max=2147483647) ' ;;
@@ -32,6 +31,12 @@ hl_prompt() {
     treenne) echo 'Con che numero proviamo? (max=2147483646) ' ;;
   esac
 }
+
+# The suite's programs that read typed numbers, from the build's list of programs.
+HL_LINE_PROGRAMS=""
+while read -r program; do
+  [ -z "$(hl_prompt "$program")" ] || HL_LINE_PROGRAMS+=" $program"
+done <"$BIN/../suite_programs.txt"
 
 hl_fail() {
   echo "FAIL [$HL_CASE]: $*" >&2
