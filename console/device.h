@@ -51,6 +51,8 @@ class Device : public RowSink {
   // the same terminal), and takes it back, drawing the screen again.
   virtual void lendTerminal(const Screen&) {}
   virtual void reclaimTerminal(const Screen&) {}
+  // Whether some output was refused: the program then does not end as a success.
+  virtual bool outputFailed() const { return false; }
 
   void rowLeftScreen(const Row&) override {}
 };

@@ -9,6 +9,7 @@
 #include "exit_signals.h"
 #include "headless_device.h"
 #include "terminal_device.h"
+#include "unwritable_output.h"
 
 #ifndef NUMERI_VERSION
 #define NUMERI_VERSION "0"
@@ -50,16 +51,19 @@ std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
 }  // namespace
 
 int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
+  reserveStandardDescriptors();
   const auto name = static_cast<int>(info.name.size());
   if (argc > 1) {
     const std::string_view arg = argv[1];
-    if (argc == 2 && (arg == "--help" || arg == "-h")) {
-      printHelp(info);
-      return ExitNormal;
-    }
-    if (argc == 2 && arg == "--version") {
-      std::printf("%.*s (numeri) %s\n", name, info.name.data(), NUMERI_VERSION);
-      return ExitNormal;
+    const bool help = arg == "--help" || arg == "-h";
+    if (argc == 2 && (help || arg == "--version")) {
+      if (help)
+        printHelp(info);
+      else
+        std::printf("%.*s (numeri) %s\n", name, info.name.data(), NUMERI_VERSION);
+      if (flushStandardOutput()) return ExitNormal;
+      reportUnwritableOutput(info.name);
+      return ExitUnwritable;
     }
     std::fprintf(stderr, "%.*s: argomento non riconosciuto: %s\nUso: %.*s [--help | --version]\n",
                  name, info.name.data(), argv[1], name, info.name.data());
@@ -97,6 +101,10 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
     return ExitFatal;
   }
   console.finish();
+  if (device->outputFailed() || !flushStandardOutput()) {
+    reportUnwritableOutput(info.name);
+    if (status == ExitNormal) status = ExitUnwritable;
+  }
   return status;
 }
 

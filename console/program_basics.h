@@ -31,6 +31,8 @@ inline constexpr int ExitNormal = 0;
 inline constexpr int ExitFatal = 1;
 inline constexpr int ExitUsage = 2;
 inline constexpr int ExitBreak = 255;
+// The output could not be written: no success, the same status as the break key.
+inline constexpr int ExitUnwritable = 255;
 // Ended by a signal from outside: 128 + the signal.
 inline constexpr int ExitSignalBase = 128;
 

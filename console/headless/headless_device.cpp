@@ -6,6 +6,7 @@
 
 #include "break_key.h"
 #include "cp437.h"
+#include "unwritable_output.h"
 
 namespace numeri {
 
@@ -73,18 +74,11 @@ void HeadlessDevice::writeRow(const Row& row) {
 }
 
 void HeadlessDevice::flushOutput() {
-  std::size_t done = 0;
-  while (!outputFailed_ && done < outputUsed_) {
-    const ssize_t wrote = ::write(outputFd_, output_.data() + done, outputUsed_ - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      // Nobody reads the transcript any more: stop the program as the break
-      // key does, rather than let it compute on into a dead pipe.
-      outputFailed_ = true;
-      requestBreak();
-      break;
-    }
-    done += static_cast<std::size_t>(wrote);
+  if (!outputFailed_ && !writeFully(outputFd_, {output_.data(), outputUsed_})) {
+    // Nobody takes the transcript any more: stop the program as the break key
+    // does, rather than let it compute on into a dead pipe or a full disk.
+    outputFailed_ = true;
+    requestBreak();
   }
   outputUsed_ = 0;
 }

@@ -33,7 +33,7 @@ class HeadlessDevice : public Device {
   void lendTerminal(const Screen& screen) override;
 
   // Whether writing the transcript failed (for instance a closed pipe).
-  bool outputFailed() const { return outputFailed_; }
+  bool outputFailed() const override { return outputFailed_; }
 
  private:
   bool fillInput(int timeoutMs);

@@ -1,0 +1,53 @@
+#include "unwritable_output.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace numeri {
+
+bool writeFully(int fd, std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0 && errno == EAGAIN) {
+      // A descriptor left non-blocking by someone else: wait until it takes more.
+      pollfd ready{fd, POLLOUT, 0};
+      ::poll(&ready, 1, -1);
+      continue;
+    }
+    if (wrote <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+  return true;
+}
+
+bool flushStandardOutput() noexcept {
+  const bool flushed = std::fflush(stdout) == 0;
+  return flushed && std::ferror(stdout) == 0;
+}
+
+void reportUnwritableOutput(std::string_view program) noexcept {
+  constexpr std::string_view Message = ": non si può scrivere sull'uscita standard.\n";
+  std::array<char, 256> line{};
+  std::size_t length = 0;
+  for (const std::string_view part : {program, Message})
+    for (const char ch : part)
+      if (length < line.size()) line[length++] = ch;
+  (void)writeFully(STDERR_FILENO, {line.data(), length});
+}
+
+void reserveStandardDescriptors() noexcept {
+  constexpr int Modes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // open takes the lowest free descriptor, which is this one.
+    const int reserved = ::open("/dev/null", Modes[fd]);
+    if (reserved != fd && reserved >= 0) ::close(reserved);
+  }
+}
+
+}  // namespace numeri
