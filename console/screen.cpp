@@ -32,12 +32,14 @@ void Screen::clear() {
   for (Row& row : rows_) row.fill(Cell{' ', attribute_});
   column_ = 1;
   row_ = 1;
+  placedRow_ = 0;
 }
 
 void Screen::moveCursor(int column, int row) {
   if (column < 1 || column > ScreenColumns || row < 1 || row > ScreenRows) return;
   column_ = column;
   row_ = row;
+  placedRow_ = row;
 }
 
 void Screen::writeText(std::string_view text) {
@@ -82,6 +84,7 @@ int Screen::lastTextRow() const {
 }
 
 void Screen::scrollUp() {
+  placedRow_ = 0;
   if (sink_ != nullptr) sink_->rowLeftScreen(rows_[0]);
   std::move(rows_.begin() + 1, rows_.end(), rows_.begin());
   // The new bottom row is blank in the current colours, as on the PC.

@@ -53,6 +53,9 @@ class Screen {
   void moveCursor(int column, int row);
   int cursorColumn() const { return column_; }
   int cursorRow() const { return row_; }
+  // Whether the cursor is on the row moveCursor put it on (a place of the
+  // program's layout) rather than on one it reached by writing on.
+  bool cursorPlaced() const { return row_ == placedRow_; }
 
   // Writes each byte as a glyph at the cursor. A character at column 80 moves
   // the cursor to column 1 of the next row at once; only one at column 80 of
@@ -86,6 +89,7 @@ class Screen {
   std::array<Row, ScreenRows> rows_{};
   int column_ = 1;
   int row_ = 1;
+  int placedRow_ = 0;  // 0: not placed since the last clear or scroll
   std::uint8_t attribute_ = LightGrey;
   bool cursorVisible_ = true;
   RowSink* sink_ = nullptr;

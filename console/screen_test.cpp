@@ -121,5 +121,22 @@ TEST(Screen, ColoursAndBlink) {
   EXPECT_FALSE(screen.cell(2, 1).blinks());
 }
 
+TEST(Screen, CursorIsPlacedUntilWritingTakesItToAnotherRow) {
+  Screen screen;
+  EXPECT_FALSE(screen.cursorPlaced());  // home after a clear is no place of a layout
+  screen.moveCursor(17, 25);
+  screen.writeText("Premi un tasto");
+  EXPECT_TRUE(screen.cursorPlaced());
+  screen.moveCursor(1, 10);
+  screen.newLine();
+  EXPECT_FALSE(screen.cursorPlaced());
+  screen.moveCursor(80, 12);
+  screen.writeText("x");  // wraps to row 13
+  EXPECT_FALSE(screen.cursorPlaced());
+  screen.moveCursor(1, 25);
+  screen.newLine();  // scrolls: the cursor is still on row 25, reached by writing
+  EXPECT_FALSE(screen.cursorPlaced());
+}
+
 }  // namespace
 }  // namespace numeri

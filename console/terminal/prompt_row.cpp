@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "terminal_window.h"
+
 namespace numeri {
 
 namespace {
@@ -9,8 +11,7 @@ namespace {
 // The last row holding a character or a coloured background, 0 when none.
 int lastUsedRow(const Screen& screen) {
   for (int row = ScreenRows; row >= 1; --row)
-    for (const Cell& cell : screen.row(row))
-      if ((cell.ch != ' ' && cell.ch != 0) || cell.background() != 0) return row;
+    if (rowInUse(screen.row(row))) return row;
   return 0;
 }
 

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "cp437.h"
-#include "terminal_notice.h"
 
 // Functions rather than macros: the macros would clash with our own names.
 #define NCURSES_NOMACROS
 #include <curses.h>
 
 namespace numeri {
+
+namespace {
+constexpr std::uint8_t WindowMarker = 0x12;  // ↕
+}  // namespace
 
 void TerminalCanvas::setUpColours(bool coloursRefused) {
   if (coloursRefused || !has_colors() || start_color() != OK) return;
@@ -28,8 +31,8 @@ void TerminalCanvas::setUpColours(bool coloursRefused) {
   }
 }
 
-void TerminalCanvas::draw(const Screen& screen) {
-  const int rows = std::min(ScreenRows, LINES);
+void TerminalCanvas::draw(const Screen& screen, const WindowRows& window) {
+  const int rows = std::min(window.count, LINES);
   const int columns = std::min(ScreenColumns, COLS);
   bool changed = false;
   if (!valid_) {
@@ -37,25 +40,38 @@ void TerminalCanvas::draw(const Screen& screen) {
     erase();
     changed = true;
   }
-  for (int r = 0; r < rows; ++r) {
+  for (int t = 0; t < rows; ++t) {
+    const Row& row = screen.row(window.screenRow[static_cast<std::size_t>(t)]);
+    Row& shown = shown_[static_cast<std::size_t>(t)];
     for (int c = 0; c < columns; ++c) {
-      const Cell& cell = screen.cell(c + 1, r + 1);
-      Cell& shown = shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      if (valid_ && cell == shown) continue;
-      drawCell(r, c, cell);
-      shown = cell;
+      const Cell& cell = row[static_cast<std::size_t>(c)];
+      const bool underMarker = t == markerRow_ && c == markerColumn_;
+      if (valid_ && cell == shown[static_cast<std::size_t>(c)] && !underMarker) continue;
+      drawCell(t, c, cell);
+      shown[static_cast<std::size_t>(c)] = cell;
       changed = true;
     }
   }
   valid_ = true;
-  noticeShown_ = false;
+  notice_.clear();
+  // In the first column past the screen when there is one, else over its last.
+  const int markerRow = rows < ScreenRows && hidesContent(screen, window) ? rows - 1 : -1;
+  const int markerColumn = markerRow < 0 ? -1 : std::min(COLS - 1, ScreenColumns);
+  if (markerRow >= 0) drawMarker(markerRow, markerColumn);
+  if (markerRow != markerRow_ || markerColumn != markerColumn_) {
+    if (markerRow_ >= 0 && markerColumn_ >= ScreenColumns)
+      mvwaddch(stdscr, markerRow_, markerColumn_, ' ');
+    markerRow_ = markerRow;
+    markerColumn_ = markerColumn;
+    changed = true;
+  }
   const int visible = screen.cursorVisible() ? 1 : 0;
   if (visible != cursorState_) {
     curs_set(visible);
     cursorState_ = visible;
     changed = true;
   }
-  const int row = std::min(screen.cursorRow(), rows) - 1;
+  const int row = std::max(window.terminalRowOf(screen.cursorRow()), 0);
   const int column = std::min(screen.cursorColumn(), columns) - 1;
   if (!changed && row == cursorRow_ && column == cursorColumn_) return;
   wmove(stdscr, row, column);
@@ -78,19 +94,28 @@ void TerminalCanvas::drawCell(int row, int column, const Cell& cell) {
   mvwadd_wch(stdscr, row, column, &glyph);
 }
 
-void TerminalCanvas::showNotice() {
-  if (noticeShown_) return;
+// A reversed arrow: rows of the screen lie above or below the window.
+void TerminalCanvas::drawMarker(int row, int column) {
+  const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(WindowMarker)), L'\0'};
+  cchar_t glyph{};
+  setcchar(&glyph, text, A_REVERSE, 0, nullptr);
+  mvwadd_wch(stdscr, row, column, &glyph);
+}
+
+void TerminalCanvas::showNotice(const std::vector<std::string>& lines) {
+  if (!lines.empty() && lines == notice_) return;
   erase();
   clearok(curscr, TRUE);
-  const auto lines = sizeNotice(COLS, LINES);
   for (std::size_t i = 0; i < lines.size(); ++i)
     mvaddstr(static_cast<int>(i), 0, lines[i].c_str());
   curs_set(0);
   cursorState_ = 0;
   wnoutrefresh(stdscr);
   doupdate();
-  noticeShown_ = true;
+  notice_ = lines;
   valid_ = false;
+  markerRow_ = -1;
+  markerColumn_ = -1;
 }
 
 }  // namespace numeri

@@ -22,8 +22,10 @@
 #include "terminal_canvas.h"
 #include "terminal_caps.h"
 #include "terminal_keys.h"
+#include "terminal_notice.h"
 #include "terminal_restore.h"
 #include "terminal_signals.h"
+#include "terminal_window.h"
 
 // Functions rather than macros: the macros would clash with our own names.
 #define NCURSES_NOMACROS
@@ -35,6 +37,10 @@ namespace {
 
 constexpr std::int64_t FrameNanoseconds = 1'000'000'000 / 60;
 constexpr int GrowWaitMs = 200;
+constexpr int WindowNoticeMs = 2500;
+// Set once the window's notice has been shown, so that the programs the
+// launcher starts do not show it again.
+constexpr const char* WindowNoticeShown = "NUMERI_WINDOW_NOTICE_SHOWN";
 constexpr std::size_t MinimumRead = 16;
 constexpr const char* CursorUnderline = "\x1b[3 q";  // blinking, as on the PC
 constexpr const char* CursorDefault = "\x1b[0 q";
@@ -46,10 +52,40 @@ struct TerminalSize {
   bool fits() const { return columns >= ScreenColumns && rows >= ScreenRows; }
 };
 
-TerminalSize sizeOf(int fd) {
+// How the screen goes on a terminal of some size.
+enum class Fit {
+  Whole,     // all of it
+  Window,    // the rows around the cursor
+  TooSmall,  // not at all: the notice stands instead
+};
+
+Fit fitOf(TerminalSize size) {
+  if (size.fits()) return Fit::Whole;
+  if (size.columns >= ScreenColumns && size.rows >= MinimumWindowRows) return Fit::Window;
+  return Fit::TooSmall;
+}
+
+// The size the terminal reports, nothing when it reports none.
+TerminalSize reportedSize(int fd) {
   winsize size{};
   if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
   return {size.ws_col, size.ws_row};
+}
+
+int sizeFromEnvironment(const char* name, int otherwise) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return otherwise;
+  char* end = nullptr;
+  const long number = std::strtol(value, &end, 10);
+  return end != value && *end == '\0' && number > 0 && number <= 10000 ? static_cast<int>(number)
+                                                                       : otherwise;
+}
+
+// A pty whose size was never set reports none: LINES and COLUMNS, else the PC's.
+TerminalSize terminalSize(int fd) {
+  const TerminalSize size = reportedSize(fd);
+  if (size.columns != 0) return size;
+  return {sizeFromEnvironment("COLUMNS", ScreenColumns), sizeFromEnvironment("LINES", ScreenRows)};
 }
 
 std::int64_t nanosecondsNow(clockid_t clock) {
@@ -104,6 +140,7 @@ class TerminalDevice final : public Device {
   void suspend(const Screen& screen);
   void present(const Screen& screen);
   void readInput(int timeoutMs);
+  int untilNoticeEnds(int waitMs) const;
   void accept(const DecodedKeys& keys);
 
   int in_ = STDIN_FILENO;
@@ -115,7 +152,8 @@ class TerminalDevice final : public Device {
 
   bool inCurses_ = false;
   bool shapePending_ = false;
-  bool tooSmall_ = false;
+  Fit fit_ = Fit::Whole;
+  std::int64_t noticeUntil_ = 0;  // the window's notice stands until then, 0: not at all
   bool inputEnded_ = false;
   bool suspendTyped_ = false;
   std::int64_t lastFrame_ = 0;
@@ -166,7 +204,7 @@ TerminalDevice::~TerminalDevice() {
 
 // A terminal smaller than the PC screen is asked to grow, never to shrink.
 void TerminalDevice::askToGrow() {
-  const TerminalSize size = sizeOf(out_);
+  const TerminalSize size = reportedSize(out_);
   if (size.columns == 0 || size.fits()) return;
   const std::string request = "\x1b[8;" + std::to_string(std::max(size.rows, ScreenRows)) + ";" +
                               std::to_string(std::max(size.columns, ScreenColumns)) + "t";
@@ -175,7 +213,7 @@ void TerminalDevice::askToGrow() {
       nanosecondsNow(CLOCK_MONOTONIC) + std::int64_t{GrowWaitMs} * 1'000'000;
   for (;;) {
     const std::int64_t left = (deadline - nanosecondsNow(CLOCK_MONOTONIC)) / 1'000'000;
-    if (left <= 0 || sizeOf(out_).fits()) return;
+    if (left <= 0 || reportedSize(out_).fits()) return;
     ::poll(nullptr, 0, static_cast<int>(std::min<std::int64_t>(left, 20)));
   }
 }
@@ -227,10 +265,17 @@ void TerminalDevice::resume() {
 }
 
 void TerminalDevice::adoptSize() {
-  TerminalSize size = sizeOf(out_);
-  if (size.columns == 0) size = {COLS, LINES};
+  const TerminalSize size = terminalSize(out_);
   if (size.columns != COLS || size.rows != LINES) resizeterm(size.rows, size.columns);
-  tooSmall_ = !size.fits();
+  const Fit fit = fitOf(size);
+  // Said once, on coming into the window.
+  if (fit != Fit::Window) {
+    noticeUntil_ = 0;
+  } else if (fit_ != Fit::Window && std::getenv(WindowNoticeShown) == nullptr) {
+    noticeUntil_ = nanosecondsNow(CLOCK_MONOTONIC) + std::int64_t{WindowNoticeMs} * 1'000'000;
+    ::setenv(WindowNoticeShown, "1", 1);
+  }
+  fit_ = fit;
   canvas_.invalidate();
 }
 
@@ -259,11 +304,19 @@ void TerminalDevice::suspend(const Screen& screen) {
 
 void TerminalDevice::present(const Screen& screen) {
   if (!inCurses_) return;
-  if (tooSmall_) {
-    canvas_.showNotice();
+  if (fit_ == Fit::TooSmall) {
+    canvas_.showNotice(sizeNotice(COLS, LINES));
     return;
   }
-  canvas_.draw(screen);
+  if (noticeUntil_ != 0) {
+    // A key typed ends it.
+    if (keys_.empty() && nanosecondsNow(CLOCK_MONOTONIC) < noticeUntil_) {
+      canvas_.showNotice(windowNotice(COLS, LINES));
+      return;
+    }
+    noticeUntil_ = 0;
+  }
+  canvas_.draw(screen, windowOnto(screen, LINES));
   if (shapePending_) {
     writeAll(out_, CursorUnderline);
     shapePending_ = false;
@@ -276,7 +329,7 @@ KeyEvent TerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
     handleEvents(screen);
     present(screen);
     if (breakRequested()) return {KeyStatus::NotYet, {}};
-    if (!tooSmall_ && !keys_.empty()) return {KeyStatus::Ready, keys_.pop()};
+    if (fit_ != Fit::TooSmall && !keys_.empty()) return {KeyStatus::Ready, keys_.pop()};
     if (inputEnded_) return {KeyStatus::Ended, {}};
     int wait = WaitForever;
     if (timeoutMs != WaitForever) {
@@ -284,7 +337,7 @@ KeyEvent TerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
       wait = static_cast<int>(std::max<std::int64_t>(timeoutMs - spent, 0));
       if (wait == 0 && !decoder_.midSequence()) return {KeyStatus::NotYet, {}};
     }
-    readInput(wait);
+    readInput(untilNoticeEnds(wait));
   }
 }
 
@@ -323,6 +376,14 @@ void TerminalDevice::readInput(int timeoutMs) {
   for (ssize_t i = 0; i < got; ++i) accept(decoder_.feed(bytes[static_cast<std::size_t>(i)]));
 }
 
+// A wait cut short where the window's notice ends, so that the window comes.
+int TerminalDevice::untilNoticeEnds(int waitMs) const {
+  if (noticeUntil_ == 0) return waitMs;
+  const auto left = (noticeUntil_ - nanosecondsNow(CLOCK_MONOTONIC)) / 1'000'000 + 1;
+  const int until = static_cast<int>(std::max<std::int64_t>(left, 0));
+  return waitMs == WaitForever ? until : std::min(waitMs, until);
+}
+
 void TerminalDevice::accept(const DecodedKeys& decoded) {
   for (int i = 0; i < decoded.count; ++i) {
     const Key key = decoded.keys[static_cast<std::size_t>(i)];
@@ -356,11 +417,16 @@ void TerminalDevice::dropKeys() {
 void TerminalDevice::finish(const Screen& screen) {
   if (!inCurses_) return;
   adoptSize();
-  tooSmall_ = false;  // what fits of the last screen beats the notice
-  present(screen);
-  const int row = std::min(promptRow(screen), LINES + 1);
+  // What fits of the last screen beats a notice: the window, down to the row
+  // the prompt comes after.
+  const int prompt = promptRow(screen);
+  const int lastRow = std::max(prompt - 1, 1);
+  const bool placed = screen.cursorPlaced() && screen.cursorRow() == lastRow;
+  const WindowRows window = windowRows(LINES, lastRow, placed);
+  canvas_.draw(screen, window);
+  const int row = prompt == 1 ? 0 : window.terminalRowOf(lastRow) + 1;
   const std::string place =
-      row > LINES ? cursorTo(LINES - 1, 0) + "\r\n" : cursorTo(row - 1, 0);
+      row >= LINES ? cursorTo(LINES - 1, 0) + "\r\n" : cursorTo(row, 0);
   // Not endwin: with the PC colours it wipes the terminal's last row.
   disarmTerminalRestore();
   writeAll(out_, resetBytes() + place);

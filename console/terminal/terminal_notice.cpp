@@ -52,20 +52,32 @@ void wrapInto(std::vector<std::string>& lines, std::string_view paragraph, int w
   if (!line.empty()) lines.push_back(std::move(line));
 }
 
-}  // namespace
-
-std::vector<std::string> sizeNotice(int columns, int rows) {
+std::vector<std::string> noticeLines(int columns, int rows, std::string_view request) {
   std::vector<std::string> lines;
   if (columns < 1 || rows < 1) return lines;
   const std::string size = std::to_string(columns) + " colonne per " + std::to_string(rows) +
                            " righe.";
-  const std::string needed = "Ingrandire la finestra ad almeno " +
-                             std::to_string(ScreenColumns) + " colonne per " +
-                             std::to_string(ScreenRows) + " righe per continuare.";
   wrapInto(lines, "La finestra è troppo piccola: " + size, columns);
-  wrapInto(lines, needed, columns);
+  wrapInto(lines, request, columns);
   if (static_cast<int>(lines.size()) > rows) lines.resize(static_cast<std::size_t>(rows));
   return lines;
+}
+
+std::string neededSize() {
+  return std::to_string(ScreenColumns) + " colonne e " + std::to_string(ScreenRows) + " righe";
+}
+
+}  // namespace
+
+std::vector<std::string> sizeNotice(int columns, int rows) {
+  return noticeLines(columns, rows,
+                     "Allarga la finestra ad almeno " + neededSize() + " per continuare.");
+}
+
+std::vector<std::string> windowNotice(int columns, int rows) {
+  return noticeLines(columns, rows,
+                     "Ne vedrai solo una parte, intorno al cursore: allarga la finestra ad "
+                     "almeno " + neededSize() + " per vedere tutto lo schermo.");
 }
 
 }  // namespace numeri

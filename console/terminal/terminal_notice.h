@@ -1,5 +1,6 @@
-// The notice that stands instead of the screen while the terminal is smaller
-// than 80×25.
+// The notices that stand instead of the screen while the terminal is smaller
+// than 80×25: for good while it is too small for a window onto the screen,
+// briefly when the window starts.
 #pragma once
 
 #include <string>
@@ -11,5 +12,6 @@ namespace numeri {
 // boundaries to the width (a word longer than the width is cut), at most rows
 // lines.
 std::vector<std::string> sizeNotice(int columns, int rows);
+std::vector<std::string> windowNotice(int columns, int rows);
 
 }  // namespace numeri

@@ -21,7 +21,14 @@ TEST(SizeNotice, SaysTheSizeAndWhatIsNeeded) {
   EXPECT_EQ(sizeNotice(80, 24),
             (std::vector<std::string>{
                 "La finestra è troppo piccola: 80 colonne per 24 righe.",
-                "Ingrandire la finestra ad almeno 80 colonne per 25 righe per continuare."}));
+                "Allarga la finestra ad almeno 80 colonne e 25 righe per continuare."}));
+}
+
+TEST(SizeNotice, TellsThatAWindowShowsOnlyPartOfTheScreen) {
+  EXPECT_EQ(joined(windowNotice(80, 24)),
+            "La finestra è troppo piccola: 80 colonne per 24 righe. Ne vedrai solo una parte, "
+            "intorno al cursore: allarga la finestra ad almeno 80 colonne e 25 righe per vedere "
+            "tutto lo schermo.");
 }
 
 TEST(SizeNotice, WrapsAtWordsToANarrowWindow) {
@@ -29,7 +36,7 @@ TEST(SizeNotice, WrapsAtWordsToANarrowWindow) {
   for (const auto& line : lines) EXPECT_LE(characters(line), 20) << line;
   EXPECT_EQ(joined(lines),
             "La finestra è troppo piccola: 20 colonne per 24 righe. "
-            "Ingrandire la finestra ad almeno 80 colonne per 25 righe per continuare.");
+            "Allarga la finestra ad almeno 80 colonne e 25 righe per continuare.");
 }
 
 TEST(SizeNotice, CutsWordsWiderThanTheWindowAndStopsAtTheLastRow) {

@@ -1,5 +1,5 @@
-# A terminal smaller than 80×25 (tmux does not grow on request): a notice
-# stands instead of the screen and keys wait; once the window is large
+# A terminal too small even for a window onto the screen (tmux does not grow
+# on request): a notice stands instead of the screen and keys wait; once the window is large
 # enough the screen comes back as it was and the held keys count. Shrinking
 # and enlarging while the program runs does the same, and at the end the
 # prompt follows the last screen even in a larger window.
@@ -7,11 +7,11 @@ source "$E2E_LIB"
 
 resize() { e2e_tmux resize-window -t t -x "$1" -y "$2"; }
 
-e2e_start 80 24
+e2e_start 79 24
 e2e_run 'console_demo'
 e2e_wait 'troppo piccola'
-e2e_expect_row 1 'La finestra è troppo piccola: 80 colonne per 24 righe.'
-e2e_expect_row 2 'Ingrandire la finestra ad almeno 80 colonne per 25 righe per continuare.'
+e2e_expect_row 1 'La finestra è troppo piccola: 79 colonne per 24 righe.'
+e2e_expect_row 2 'Allarga la finestra ad almeno 80 colonne e 25 righe per continuare.'
 [ "$(e2e_cursor_visible)" = 0 ] || e2e_fail 'the cursor shows over the notice'
 e2e_keys 1
 sleep 0.3
@@ -28,7 +28,11 @@ before="$(e2e_screen)"
 # Narrower while waiting for the line: the notice follows the new size.
 resize 60 25
 e2e_wait '60 colonne per 25 righe.'
-e2e_type 'abc'
+e2e_type 'ab'
+# Lower than a window can be: the notice still.
+resize 80 9
+e2e_wait '80 colonne per 9 righe.'
+e2e_type 'c'
 resize 100 30
 e2e_wait 'Scrivi una riga: abc'
 [ "$(e2e_screen | head -n 5)" = "$(printf '%s\n' "$before" | head -n 5)" ] ||
