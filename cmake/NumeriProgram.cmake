@@ -67,7 +67,8 @@ function(numeri_tests name)
   if(ARG_PRIME_FILE)
     numeri_reads_prime_file(${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES LABELS unit)
+  # Parameterized cases name themselves; their values stay out of the CTest names.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES PROPERTIES LABELS unit)
 endfunction()
 
 # numeri_script_tests(LABEL LIBRARY): every <LABEL>/*_<LABEL>.sh of the current

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,25 @@ struct Case {
   std::vector<Key> keys;
 };
 
+// Failure messages and test names show the case's name, never its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// "ctrl beats shift, alt beats ctrl" is named CtrlBeatsShiftAltBeatsCtrl.
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* p = info.param.name; *p != '\0'; ++p) {
+    const auto ch = static_cast<unsigned char>(*p);
+    if (!std::isalnum(ch)) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
+    wordStart = false;
+  }
+  return name;
+}
+
 class KeyDecoding : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeyDecoding, GivesThePcKeys) {
@@ -55,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"accented letter", "\xc3\xa8", {ch(138)}},
         Case{"superscript two", "\xc2\xb2", {ch(253)}},
         Case{"no cp437 form", "\xe2\x82\xac" "\xf0\x9f\x98\x80" "x", {ch('x')}},
-        Case{"broken utf-8", "\xc3" "a" "\xa8", {ch('a')}}));
+        Case{"broken utf-8", "\xc3" "a" "\xa8", {ch('a')}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Escape, KeyDecoding,
@@ -64,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two escapes", "\x1b\x1b", {ch(27), ch(27)}},
         Case{"alt and a letter", "\x1bx", {ch(27), ch('x')}},
         Case{"escape then an opening bracket", "\x1b[", {ch(27), ch('[')}},
-        Case{"keys after a sequence", "\x1b[Aab", {ext(72), ch('a'), ch('b')}}));
+        Case{"keys after a sequence", "\x1b[Aab", {ext(72), ch('a'), ch('b')}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Navigation, KeyDecoding,
@@ -81,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
              {ext(141), ext(115), ext(116), ext(119), ext(132), ext(147)}},
         Case{"alt", "\x1b[1;3D\x1b[1;3B\x1b[6;3~\x1b[2;3~",
              {ext(155), ext(160), ext(161), ext(162)}},
-        Case{"shift-tab", "\x1b[Z", {ext(15)}}));
+        Case{"shift-tab", "\x1b[Z", {ext(15)}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, KeyDecoding,
@@ -98,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"meta counts as alt", "\x1b[1;9P", {ext(104)}},
         Case{"ctrl beats shift, alt beats ctrl", "\x1b[1;6P\x1b[1;7P", {ext(94), ext(104)}},
         Case{"modifier inside ss3", "\x1bO2P\x1bO5S", {ext(84), ext(97)}},
-        Case{"linux console", "\x1b[[A\x1b[[E", {ext(59), ext(63)}}));
+        Case{"linux console", "\x1b[[A\x1b[[E", {ext(59), ext(63)}}),
+    caseName);
 
 // Whatever no PC key matches goes whole: nothing of it is typed.
 INSTANTIATE_TEST_SUITE_P(
@@ -116,14 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"huge parameter", "\x1b[99999999999999999999~", {}},
         Case{"unfinished with parameters", "\x1b[12", {}},
         Case{"unfinished ss3", "\x1bO5", {}},
-        Case{"linux console unknown", "\x1b[[Zx", {ch('x')}}));
+        Case{"linux console unknown", "\x1b[[Zx", {ch('x')}}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Interrupted, KeyDecoding,
     ::testing::Values(
         Case{"control byte ends it and counts", "\x1b[1;5\x03", {ch(3)}},
         Case{"a new escape starts over", "\x1b[1\x1b[A", {ext(72)}},
-        Case{"utf-8 ends it and counts", "\x1b[\xc3\xa8", {ch(138)}}));
+        Case{"utf-8 ends it and counts", "\x1b[\xc3\xa8", {ch(138)}}),
+    caseName);
 
 TEST(KeyDecoder, EscapeWaitsForTheDelayOnly) {
   KeyDecoder decoder;
