@@ -105,16 +105,28 @@ void trialDivision(benchmark::State& state) {
 }
 BENCHMARK(trialDivision)->Arg(2147483647)->Arg(2095133040);
 
+// A device that types the same line, and Enter, again and again.
+class LineTypingDevice : public NullDevice {
+ public:
+  explicit LineTypingDevice(std::string_view line) : line_(line) {}
+  KeyEvent nextKey(const Screen&, int) override {
+    const std::uint8_t code = next_ < line_.size() ? static_cast<std::uint8_t>(line_[next_]) : EnterKey;
+    next_ = next_ < line_.size() ? next_ + 1 : 0;
+    return {KeyStatus::Ready, Key::character(code)};
+  }
+
+ private:
+  std::string_view line_;
+  std::size_t next_ = 0;
+};
+
+// Each pass types the line (with its echo) and reads its ten numbers.
 void readNumberFromLine(benchmark::State& state) {
-  NullDevice device;
-  Console console(device);
   constexpr std::string_view Line = "12 15 2147483647 -7 $FFFFFFFF +360   2095133040\t63949 0 113383";
   constexpr int NumbersInLine = 10;
-  InputLine& input = console.inputLine();
+  LineTypingDevice device(Line);
+  Console console(device);
   for (auto _ : state) {
-    Line.copy(input.chars.data(), Line.size());
-    input.length = static_cast<int>(Line.size());
-    input.position = 0;
     for (int i = 0; i < NumbersInLine; ++i) benchmark::DoNotOptimize(readNumber(console));
   }
   state.SetItemsProcessed(state.iterations() * NumbersInLine);

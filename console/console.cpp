@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include <algorithm>
+
 #include "break_key.h"
 
 namespace numeri {
@@ -133,6 +135,10 @@ std::string_view Console::readLine() {
   screen_.newLine();
   changed();
   return input_.text();
+}
+
+void Console::takeInput(std::size_t count) {
+  input_.position += static_cast<int>(std::min(count, untakenInput().size()));
 }
 
 void Console::eraseLastTyped() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -20,7 +21,6 @@ struct InputLine {
   int position = 0;  // the next character not yet taken
 
   std::string_view text() const { return {chars.data(), static_cast<std::size_t>(length)}; }
-  bool usedUp() const { return position >= length; }
 };
 
 class Console {
@@ -51,7 +51,11 @@ class Console {
   void showCursor(bool visible);
 
   const Screen& screen() const { return screen_; }
-  InputLine& inputLine() { return input_; }
+  // The typed line readNumber works through: the part not yet taken, and
+  // taking count more of its characters (never past its end).
+  const InputLine& inputLine() const { return input_; }
+  std::string_view untakenInput() const { return input_.text().substr(input_.position); }
+  void takeInput(std::size_t count);
 
   // After the break key: waiting keys dropped, "^C" and a line end written.
   void writeBreakMark();

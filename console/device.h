@@ -20,6 +20,7 @@ struct Key {
 inline constexpr std::uint8_t EnterKey = 13;
 inline constexpr std::uint8_t BackspaceKey = 8;
 inline constexpr std::uint8_t TabKey = 9;
+inline constexpr std::uint8_t EscapeKey = 27;
 inline constexpr std::uint8_t BreakKeyCode = 3;  // Ctrl-C
 
 enum class KeyStatus {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <limits>
 
 namespace numeri {
@@ -51,21 +52,22 @@ std::optional<std::int32_t> parseNumber(std::string_view word) {
 }
 
 std::optional<std::int32_t> readNumber(Console& console) {
-  InputLine& line = console.inputLine();
   for (;;) {
-    while (!line.usedUp() && endsWord(line.chars[line.position])) ++line.position;
-    if (!line.usedUp()) break;
+    const std::string_view rest = console.untakenInput();
+    std::size_t blanks = 0;
+    while (blanks < rest.size() && endsWord(rest[blanks])) ++blanks;
+    console.takeInput(blanks);
+    if (blanks < rest.size()) break;
     console.readLine();
   }
-  const int start = line.position;
-  while (!line.usedUp() && !endsWord(line.chars[line.position])) ++line.position;
-  return parseNumber(line.text().substr(start, line.position - start));
+  const std::string_view rest = console.untakenInput();
+  std::size_t length = 0;
+  while (length < rest.size() && !endsWord(rest[length])) ++length;
+  console.takeInput(length);
+  return parseNumber(rest.substr(0, length));
 }
 
-void discardLine(Console& console) {
-  InputLine& line = console.inputLine();
-  line.position = line.length;
-}
+void discardLine(Console& console) { console.takeInput(console.untakenInput().size()); }
 
 void writeNumber(Console& console, std::int32_t value, int width) {
   std::array<char, 16> digits{};

@@ -65,7 +65,7 @@ TEST(ReadNumber, WhatFollowsTheWordStaysForTheNextRead) {
   std::optional<std::int32_t> first, second;
   bool ended = s.run([&](Console& c) {
     first = readNumber(c);
-    EXPECT_EQ(c.inputLine().text().substr(c.inputLine().position), " 15");
+    EXPECT_EQ(c.untakenInput(), " 15");
     second = readNumber(c);
   });
   EXPECT_TRUE(ended);

@@ -19,8 +19,6 @@ constexpr int KeyColumn = 12;
 constexpr int NameColumn = 16;
 constexpr int DescriptionColumn = 28;
 
-constexpr std::uint8_t EscapeKey = 27;
-
 const SuiteProgram* programForKey(std::uint8_t key) {
   for (const SuiteProgram& program : SuitePrograms)
     if (program.key == key) return &program;

@@ -20,7 +20,6 @@ struct DecodedKeys {
   void add(Key key) { keys[static_cast<std::size_t>(count++)] = key; }
 };
 
-inline constexpr std::uint8_t EscapeKey = 27;
 inline constexpr std::uint8_t SuspendKey = 26;  // Ctrl-Z
 
 class KeyDecoder {

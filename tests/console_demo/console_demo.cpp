@@ -7,10 +7,6 @@
 
 namespace numeri {
 
-namespace {
-constexpr int Escape = 27;
-}
-
 void ConsoleDemo::run(Console& console) {
   showMenu(console);
   for (;;) {
@@ -85,7 +81,7 @@ void ConsoleDemo::showKeyCodes(Console& console) {
       writeNumber(console, console.readKey());
     }
     console.writeLine();
-    if (code == Escape) return;
+    if (code == EscapeKey) return;
   }
 }
 
