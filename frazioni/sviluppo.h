@@ -9,7 +9,9 @@
 
 namespace numeri {
 
-// The largest denominator whose remainders, times 10, stay within 32 bits.
+// The largest denominator sviluppo accepts, named in its refusal: the bound
+// of its 32-bit arithmetic, where ten times a remainder still fits in 32 bits.
+// digitStep forms that product in 64 bits and would be exact beyond it.
 inline constexpr std::int32_t SviluppoMaxDenominator = 214748365;
 
 class Sviluppo {

@@ -3,6 +3,7 @@
 // fields should fill.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>

@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // A sieve rather than trial division, so that the loader's own check of
-  // the table is an independent one.
+  // The sieve of Eratosthenes up to the last prime. The loader checks the
+  // file against a sieve of its own at every start, so a fault in either shows.
   static std::array<bool, LargestPrime + 1> composite{};
   std::array<unsigned char, PrimeCount * 4> bytes{};
   int count = 0;

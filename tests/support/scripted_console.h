@@ -2,6 +2,7 @@
 // until it ends or its keys run out, then read rows and cells.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
