@@ -14,9 +14,14 @@ bool isBlank(const Row& row) {
   return std::all_of(row.begin(), row.end(), [](const Cell& c) { return isBlankChar(c.ch); });
 }
 
-std::string trimmedText(const Row& row) {
+int textLength(const Row& row) {
   int end = ScreenColumns;
   while (end > 0 && isBlankChar(row[end - 1].ch)) --end;
+  return end;
+}
+
+std::string trimmedText(const Row& row) {
+  const int end = textLength(row);
   std::string text(static_cast<std::size_t>(end), ' ');
   for (int i = 0; i < end; ++i) text[i] = isBlankChar(row[i].ch) ? ' ' : static_cast<char>(row[i].ch);
   return text;

@@ -96,6 +96,8 @@ class Screen {
 };
 
 bool isBlank(const Row& row);
+// How many cells of a row hold its text: up to the last cell that is not blank.
+int textLength(const Row& row);
 // The CP437 text of a row, trailing blanks dropped.
 std::string trimmedText(const Row& row);
 

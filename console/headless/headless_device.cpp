@@ -65,8 +65,7 @@ void HeadlessDevice::rowLeftScreen(const Row& row) { writeRow(row); }
 void HeadlessDevice::writeRow(const Row& row) {
   // 80 glyphs of at most 4 UTF-8 bytes and a line end.
   if (output_.size() - outputUsed_ < 4 * ScreenColumns + 1) flushOutput();
-  int end = ScreenColumns;
-  while (end > 0 && (row[end - 1].ch == ' ' || row[end - 1].ch == 0)) --end;
+  const int end = textLength(row);
   for (int i = 0; i < end; ++i)
     outputUsed_ += static_cast<std::size_t>(
         encodeUtf8(cp437ToUnicode(row[i].ch), output_.data() + outputUsed_));

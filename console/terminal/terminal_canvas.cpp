@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "cp437.h"
-
-// Functions rather than macros: the macros would clash with our own names.
-#define NCURSES_NOMACROS
-#include <curses.h>
+#include "curses_functions.h"
 
 namespace numeri {
 

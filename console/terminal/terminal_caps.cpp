@@ -1,7 +1,6 @@
 #include "terminal_caps.h"
 
-#define NCURSES_NOMACROS
-#include <curses.h>
+#include "curses_functions.h"
 
 namespace numeri {
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "break_key.h"
+#include "curses_functions.h"
 #include "key_queue.h"
 #include "program_basics.h"
 #include "prompt_row.h"
@@ -26,10 +27,6 @@
 #include "terminal_restore.h"
 #include "terminal_signals.h"
 #include "terminal_window.h"
-
-// Functions rather than macros: the macros would clash with our own names.
-#define NCURSES_NOMACROS
-#include <curses.h>
 
 namespace numeri {
 
