@@ -10,6 +10,7 @@
 #include "headless_device.h"
 #include "terminal_device.h"
 #include "unwritable_output.h"
+#include "wake_up.h"
 
 #ifndef NUMERI_VERSION
 #define NUMERI_VERSION "0"
@@ -22,6 +23,7 @@ namespace {
 void onInterrupt(int) { requestBreak(); }
 
 void installSignalHandlers() {
+  openWakeUpPipe();
   struct sigaction action{};
   action.sa_handler = onInterrupt;
   sigemptyset(&action.sa_mask);

@@ -17,14 +17,16 @@ namespace {
 
 // Each case runs in a child process: the signals would end the test binary.
 TEST(ExitSignalsDeathTest, TerminationAsksTheProgramToEndLikeTheBreakKey) {
-  EXPECT_EXIT(
-      {
-        installExitSignals();
-        std::raise(SIGTERM);
-        ::alarm(0);
-        std::_Exit(breakRequested() && terminationSignal() == SIGTERM ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  for (const int signal : TerminationSignals) {
+    EXPECT_EXIT(
+        {
+          installExitSignals();
+          std::raise(signal);
+          std::_Exit(breakRequested() && terminationSignal() == signal ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << signal;
+  }
 }
 
 TEST(ExitSignalsDeathTest, ASecondRequestOrAStuckProgramEndsAtOnce) {
@@ -43,6 +45,14 @@ TEST(ExitSignalsDeathTest, ASecondRequestOrAStuckProgramEndsAtOnce) {
         for (;;) ::pause();  // never reaches a console operation
       },
       ::testing::ExitedWithCode(128 + SIGQUIT), "");
+  // The deadline is no SIGALRM of its own: an outside one keeps its status.
+  EXPECT_EXIT(
+      {
+        installExitSignals();
+        std::raise(SIGALRM);
+        for (;;) ::pause();
+      },
+      ::testing::ExitedWithCode(128 + SIGALRM), "");
 }
 
 TEST(ExitSignalsDeathTest, ACrashRestoresTheTerminalThenTakesItsCourse) {
@@ -52,7 +62,7 @@ TEST(ExitSignalsDeathTest, ACrashRestoresTheTerminalThenTakesItsCourse) {
   EXPECT_EXIT(
       {
         termios modes{};
-        armTerminalRestore(fd, modes, "restored");
+        armTerminalRestore(fd, modes, "restored", "quiet");
         installExitSignals();
         std::abort();
       },

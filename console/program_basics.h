@@ -3,6 +3,8 @@
 // entry helper.
 #pragma once
 
+#include <array>
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 
@@ -35,5 +37,9 @@ inline constexpr int ExitBreak = 255;
 inline constexpr int ExitUnwritable = 255;
 // Ended by a signal from outside: 128 + the signal.
 inline constexpr int ExitSignalBase = 128;
+// The signals whose default would end the program without a word: each ends
+// it as SIGTERM does, with the terminal given back.
+inline constexpr std::array<int, 10> TerminationSignals = {
+    SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
 
 }  // namespace numeri

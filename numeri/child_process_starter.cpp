@@ -6,11 +6,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
 #include "program_basics.h"
+#include "running_child.h"
 
 namespace numeri {
 
@@ -24,15 +26,14 @@ std::string ownDirectory() {
   return std::string(exe.substr(0, exe.rfind('/')));
 }
 
-// A request to end (SIGTERM, SIGHUP) that reaches the launcher while a child
-// runs is passed on to the child, so it is never left alone on the terminal;
-// the launcher acts on it once the child is gone.
-volatile std::sig_atomic_t runningChild = 0;
+// A request to end (SIGTERM, SIGHUP, SIGUSR1 ...) that reaches the launcher
+// while a child runs is passed on to the child, so it is never left alone on
+// the terminal; the launcher acts on it once the child is gone.
 volatile std::sig_atomic_t passedOnSignal = 0;
 
 void passOnToChild(int signal) {
   passedOnSignal = signal;
-  if (runningChild > 0) ::kill(static_cast<pid_t>(runningChild), signal);
+  if (const pid_t child = runningChild(); child > 0) ::kill(child, signal);
 }
 
 // While a child runs, the keys that signal the whole foreground process group
@@ -44,18 +45,18 @@ class SignalsForChild {
   SignalsForChild() {
     passedOnSignal = 0;
     set(SIGINT, SIG_IGN, interrupt_);
-    set(SIGQUIT, SIG_IGN, quit_);
     set(SIGTSTP, SIG_DFL, suspend_);
-    set(SIGTERM, passOnToChild, terminate_);
-    set(SIGHUP, passOnToChild, hangUp_);
+    for (std::size_t i = 0; i < TerminationSignals.size(); ++i) {
+      const int signal = TerminationSignals[i];
+      set(signal, signal == SIGQUIT ? SIG_IGN : passOnToChild, termination_[i]);
+    }
   }
   ~SignalsForChild() {
-    runningChild = 0;
+    setRunningChild(0);
     ::sigaction(SIGINT, &interrupt_, nullptr);
-    ::sigaction(SIGQUIT, &quit_, nullptr);
     ::sigaction(SIGTSTP, &suspend_, nullptr);
-    ::sigaction(SIGTERM, &terminate_, nullptr);
-    ::sigaction(SIGHUP, &hangUp_, nullptr);
+    for (std::size_t i = 0; i < TerminationSignals.size(); ++i)
+      ::sigaction(TerminationSignals[i], &termination_[i], nullptr);
     if (passedOnSignal != 0) ::raise(passedOnSignal);
   }
   SignalsForChild(const SignalsForChild&) = delete;
@@ -63,15 +64,19 @@ class SignalsForChild {
 
   // In the parent right after fork: a request that came before is passed on now.
   static void childStarted(pid_t child) {
-    runningChild = child;
+    setRunningChild(child);
     if (passedOnSignal != 0) ::kill(child, passedOnSignal);
   }
 
-  // In the child before execv: an ignored signal would stay ignored.
-  static void defaultsInChild() {
+  // In the child before execv: an ignored signal would stay ignored, and a
+  // launcher that ends however it ends (kill -9, a crash) takes the child
+  // with it, as a hang-up. A launcher already gone is noticed right after.
+  static void defaultsInChild(pid_t launcher) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGQUIT, SIG_DFL);
     std::signal(SIGTSTP, SIG_DFL);
+    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (::getppid() != launcher) ::_exit(ExitSignalBase + SIGHUP);
   }
 
  private:
@@ -83,10 +88,8 @@ class SignalsForChild {
   }
 
   struct sigaction interrupt_{};
-  struct sigaction quit_{};
   struct sigaction suspend_{};
-  struct sigaction terminate_{};
-  struct sigaction hangUp_{};
+  std::array<struct sigaction, TerminationSignals.size()> termination_{};
 };
 
 class Pipe {
@@ -157,10 +160,11 @@ ProgramOutcome ChildProcessStarter::run(std::string_view name) {
   ::setenv(SharedInputVariable, "1", 1);
 
   const SignalsForChild signals;
+  const pid_t launcher = ::getpid();
   const pid_t child = ::fork();
   if (child < 0) return {ProgramOutcome::Kind::NotStarted};
   if (child == 0) {
-    SignalsForChild::defaultsInChild();
+    SignalsForChild::defaultsInChild(launcher);
     ::dup2(errors.writeEnd(), STDERR_FILENO);
     ::execv(path.c_str(), argv.data());
     const int error = errno;

@@ -7,6 +7,7 @@
 #include "break_key.h"
 #include "cp437.h"
 #include "unwritable_output.h"
+#include "wake_up.h"
 
 namespace numeri {
 
@@ -24,9 +25,13 @@ HeadlessDevice::HeadlessDevice(int inputFd, int outputFd, InputReading reading)
 
 bool HeadlessDevice::fillInput(int timeoutMs) {
   if (inputEnded_) return false;
-  pollfd fd{inputFd_, POLLIN, 0};
-  const int ready = ::poll(&fd, 1, timeoutMs);
-  if (ready <= 0) return false;  // nothing yet, or interrupted by a signal
+  // Emptied before the flag is looked at: a signal after the look still wakes the poll.
+  drainWakeUps();
+  if (breakRequested()) return false;
+  std::array<pollfd, 2> fds{{{inputFd_, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}}};
+  const int ready = ::poll(fds.data(), fds.size(), timeoutMs);
+  // Nothing yet, or woken by a signal.
+  if (ready <= 0 || fds[0].revents == 0) return false;
   const std::size_t wanted = reading_ == InputReading::Ahead ? input_.size() : 1;
   const ssize_t got = ::read(inputFd_, input_.data(), wanted);
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;

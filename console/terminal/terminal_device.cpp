@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "terminal_restore.h"
 #include "terminal_signals.h"
 #include "terminal_window.h"
+#include "wake_up.h"
 
 namespace numeri {
 
@@ -244,7 +246,7 @@ std::string TerminalDevice::resetBytes() const {
 void TerminalDevice::armRestore() {
   const std::string bytes =
       std::string(1, CancelSequence) + resetBytes() + cursorTo(ScreenRows - 1, 0) + "\r\n";
-  armTerminalRestore(in_, shellModes_, bytes);
+  armTerminalRestore(in_, shellModes_, bytes, std::string(1, CancelSequence) + resetBytes());
 }
 
 void TerminalDevice::leave() {
@@ -300,7 +302,8 @@ void TerminalDevice::suspend(const Screen& screen) {
 }
 
 void TerminalDevice::present(const Screen& screen) {
-  if (!inCurses_) return;
+  // In the background (the launcher that ran us is gone) the screen is the shell's.
+  if (!inCurses_ || !inForeground(out_)) return;
   if (fit_ == Fit::TooSmall) {
     canvas_.showNotice(sizeNotice(COLS, LINES));
     return;
@@ -323,6 +326,8 @@ void TerminalDevice::present(const Screen& screen) {
 KeyEvent TerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
   const std::int64_t start = nanosecondsNow(CLOCK_MONOTONIC);
   for (;;) {
+    // Emptied before the flags are looked at: a signal after the look still wakes the wait.
+    drainWakeUps();
     handleEvents(screen);
     present(screen);
     if (breakRequested()) return {KeyStatus::NotYet, {}};
@@ -347,14 +352,16 @@ void TerminalDevice::readInput(int timeoutMs) {
     const int left = static_cast<int>(std::max<std::int64_t>(escapeDelayMs_ - since, 0));
     wait = wait == WaitForever ? left : std::min(wait, left);
   }
-  pollfd fd{in_, POLLIN, 0};
-  const int ready = ::poll(&fd, 1, wait);
+  std::array<pollfd, 2> fds{{{in_, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}}};
+  const int ready = ::poll(fds.data(), fds.size(), wait);
   if (ready < 0) return;  // a signal: the caller looks at it
   if (ready == 0) {
     const auto since = (nanosecondsNow(CLOCK_MONOTONIC) - lastByte_) / 1'000'000;
     if (decoder_.midSequence() && since >= escapeDelayMs_) accept(decoder_.expire());
     return;
   }
+  const pollfd& fd = fds[0];
+  if (fd.revents == 0) return;  // woken by a signal
   // A byte gives at most one key, and an unfinished sequence two more: read
   // no more than the queue takes, so that a long paste loses nothing. With
   // the queue full a few bytes are still read, for the break key.
@@ -388,6 +395,8 @@ void TerminalDevice::accept(const DecodedKeys& decoded) {
       requestBreak();
     } else if (key == Key::character(SuspendKey)) {
       suspendTyped_ = true;
+    } else if (key == Key::character(QuitKey)) {
+      ::raise(SIGQUIT);
     } else {
       keys_.push(key);
     }
@@ -413,6 +422,14 @@ void TerminalDevice::dropKeys() {
 
 void TerminalDevice::finish(const Screen& screen) {
   if (!inCurses_) return;
+  if (!inForeground(out_)) {
+    // The shell has the terminal back: the cursor and colours, nothing drawn,
+    // the modes left to the shell.
+    disarmTerminalRestore();
+    writeFromBackground(out_, resetBytes());
+    inCurses_ = false;
+    return;
+  }
   adoptSize();
   // What fits of the last screen beats a notice: the window, down to the row
   // the prompt comes after.

@@ -23,6 +23,7 @@ struct DecodedKeys {
 };
 
 inline constexpr std::uint8_t SuspendKey = 26;  // Ctrl-Z
+inline constexpr std::uint8_t QuitKey = 28;     // Ctrl-\, the terminal's quit key
 
 class KeyDecoder {
  public:

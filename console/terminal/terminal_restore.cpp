@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <unistd.h>
 
 namespace numeri {
@@ -11,29 +12,65 @@ namespace {
 std::atomic<bool> armed{false};
 int restoreFd = -1;
 termios restoreModes{};
-std::array<char, 256> restoreBytes{};
-std::size_t restoreLength = 0;
+struct Bytes {
+  std::array<char, 256> data{};
+  std::size_t length = 0;
+
+  void set(std::string_view bytes) {
+    length = std::min(bytes.size(), data.size());
+    std::copy_n(bytes.data(), length, data.data());
+  }
+  std::string_view view() const { return {data.data(), length}; }
+};
+Bytes restoreBytes;
+Bytes quietRestoreBytes;
+
+void writeAllOf(int fd, std::string_view bytes) noexcept {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
+  }
+}
 }  // namespace
 
-void armTerminalRestore(int fd, const termios& modes, std::string_view bytes) {
+void armTerminalRestore(int fd, const termios& modes, std::string_view bytes,
+                        std::string_view quietBytes) {
   armed.store(false);
   restoreFd = fd;
   restoreModes = modes;
-  restoreLength = std::min(bytes.size(), restoreBytes.size());
-  std::copy_n(bytes.data(), restoreLength, restoreBytes.data());
+  restoreBytes.set(bytes);
+  quietRestoreBytes.set(quietBytes);
   armed.store(true);
+}
+
+// A terminal that is not our controlling one (a session of our own) has no
+// foreground to be out of.
+bool inForeground(int fd) noexcept {
+  const pid_t foreground = ::tcgetpgrp(fd);
+  return foreground < 0 || foreground == ::getpgrp();
+}
+
+void writeFromBackground(int fd, std::string_view bytes) noexcept {
+  struct sigaction ignore{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction previous{};
+  ::sigaction(SIGTTOU, &ignore, &previous);
+  writeAllOf(fd, bytes);
+  ::sigaction(SIGTTOU, &previous, nullptr);
 }
 
 void disarmTerminalRestore() noexcept { armed.store(false); }
 
 void restoreTerminalNow() noexcept {
   if (!armed.exchange(false)) return;
-  std::size_t done = 0;
-  while (done < restoreLength) {
-    const ssize_t wrote = ::write(restoreFd, restoreBytes.data() + done, restoreLength - done);
-    if (wrote <= 0) break;
-    done += static_cast<std::size_t>(wrote);
+  if (!inForeground(restoreFd)) {
+    writeFromBackground(restoreFd, quietRestoreBytes.view());
+    return;
   }
+  writeAllOf(restoreFd, restoreBytes.view());
   ::tcsetattr(restoreFd, TCSANOW, &restoreModes);
 }
 

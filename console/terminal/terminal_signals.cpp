@@ -5,6 +5,8 @@
 #include <csignal>
 #include <unistd.h>
 
+#include "wake_up.h"
+
 namespace numeri {
 
 namespace {
@@ -22,6 +24,7 @@ void onSignal(int signal) {
   if (signal == SIGWINCH) resizedFlag.store(true);
   if (signal == SIGTSTP) suspendFlag.store(true);
   if (signal == SIGCONT) continuedFlag.store(true);
+  wakeUp();
 }
 
 void installOne(std::size_t i) {
