@@ -1,6 +1,6 @@
 """Whole-process measurements: wall time, peak resident memory, allocations.
 
-Every process runs headless: its keys piped into standard input, standard
+Every process runs headless: its keys in a file on standard input, standard
 output to /dev/null, standard error kept for the message when it fails.
 """
 import os
@@ -26,18 +26,18 @@ class Command:
         return " ".join(self.argv)
 
 
-def _keys_pipe(keys):
-    """The read end of a pipe that holds keys and then ends."""
-    read_end, write_end = os.pipe()
-    # A few bytes: they fit in the pipe at once.
-    os.write(write_end, keys)
-    os.close(write_end)
-    return os.fdopen(read_end, "rb")
+def _keys_file(keys):
+    """A file that holds keys and then ends: a session of thousands of answers
+    does not fit in a pipe written beforehand."""
+    held = tempfile.TemporaryFile()
+    held.write(keys)
+    held.seek(0)
+    return held
 
 
 def _spawn_and_wait(argv, keys, env):
     """Runs argv once; returns (seconds, wait status, stderr text)."""
-    with _keys_pipe(keys) as keys_in, open(os.devnull, "wb") as out, \
+    with _keys_file(keys) as keys_in, open(os.devnull, "wb") as out, \
             tempfile.TemporaryFile() as err:
         actions = [
             (os.POSIX_SPAWN_DUP2, keys_in.fileno(), 0),

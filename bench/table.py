@@ -2,13 +2,16 @@
 would pick instead, measured in the same run.
 
 Usage: table.py --bin BUILD/bin [--runs N] [--cpu N] [--python PYTHON]
+                [--only SECTIONS] [--rows TEXT]
 """
 import argparse
 import json
 import os
 import subprocess
 import sys
+import tempfile
 
+import peers
 import processes
 import terminal
 from processes import Command
@@ -16,57 +19,126 @@ from processes import Command
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-class Scenario:
-    def __init__(self, title, program, keys, peer=None, peer_name=None):
+class Peer:
+    """Another tool doing the same work; least: the smallest acceptable
+    ratio of its time to ours (None: shown, not judged)."""
+
+    def __init__(self, name, command, least=None):
+        self.name = name
+        self.command = command
+        self.least = least
+
+
+class Timed:
+    """A numeri scenario timed beside its peers in the same interleaved runs.
+    items: (count, unit) to show the time per item as well; runs: the most
+    runs worth the wait."""
+
+    def __init__(self, title, ours, peers=(), items=None, runs=None):
         self.title = title
-        self.program = program
-        self.keys = keys.encode()
-        self.peer = peer
-        self.peer_name = peer_name
+        self.ours = ours
+        self.peers = list(peers)
+        self.items = items
+        self.runs = runs
 
 
-# The scenario named after a program is its heaviest run, the one measured
-# for peak memory and allocations.
-def scenarios(python):
-    factor = lambda n: Command(["factor", str(n)])
-    return {
-        "sviluppo": Scenario("sviluppo 1/7, 1 000 000 cifre", "sviluppo", "1\n7\n1000000\nn",
-                             Command(["bc"], b"scale=1000000; 1/7\n"), "bc"),
-        "periodo": Scenario("periodo 1/63949", "periodo", "1\n63949\nn",
-                            Command([python, os.path.join(HERE, "periodo.py")], b"1\n63949\n"),
-                            "Python, dict"),
-        "fattori": Scenario("fattori 2147483647", "fattori", "2147483647\nn",
-                            factor(2147483647), "factor"),
-        "fattori_big": Scenario("fattori 2095133040", "fattori", "2095133040\nn",
-                                factor(2095133040), "factor"),
-        "divisori_prime": Scenario("divisori 2147483647", "divisori", "2147483647\nn",
-                                   factor(2147483647), "factor"),
-        "divisori": Scenario("divisori 2095133040", "divisori", "2095133040\nn",
-                             factor(2095133040), "factor"),
-        "treenne": Scenario("treenne 113383", "treenne", "113383\nx"),
-        "cubicifre": Scenario("cubicifre 999999999", "cubicifre", "999999999\nn"),
-        "diffquad": Scenario("diffquad 92680", "diffquad", "92680\nn"),
-        "quadcifre": Scenario("quadcifre 15999", "quadcifre", "15999\nn"),
-        "crivello": Scenario("crivello, tutti i primi", "crivello", "x" * 10),
-        "indovina": Scenario("indovina, 7 domande", "indovina", "x" + "n" * 8),
-    }
+def program(bin_dir, name, keys="", args=()):
+    return Command([os.path.join(bin_dir, name), *args], keys.encode())
 
 
-TIMED = [  # scenario, the least peer time / our time
-    ("sviluppo", 2.0), ("periodo", 10.0), ("fattori", 0.5), ("fattori_big", 0.5),
-    ("divisori_prime", 0.5), ("divisori", 0.5), ("treenne", None), ("cubicifre", None),
+def session_keys(answers):
+    """One answer after another, "s" to go on between them and "n" at the end."""
+    return "s".join(f"{answer}\n" for answer in answers) + "n"
+
+
+def timed_rows(bin_dir, python, scratch):
+    run = lambda name, keys, args=(): program(bin_dir, name, keys, args)
+    numbers = peers.random_numbers()
+    numbers_path = peers.write_numbers(scratch, numbers)
+    all_periods = session_keys(f"1\n{d}" for d in range(1, peers.LARGEST_DENOMINATOR + 1))
+    return [
+        Timed("sviluppo 1/7, 10^8 cifre", run("sviluppo", "1\n7\n100000000\nn"),
+              [Peer("Python decimal", peers.python_decimal(python, 1, 7, 10**8), 1.5),
+               Peer("bc", peers.bc_fraction(1, 7, 10**8), 8.0)],
+              items=(10**8, "cifra"), runs=5),
+        Timed("sviluppo 1/7, 10^6 cifre", run("sviluppo", "1\n7\n1000000\nn"),
+              [Peer("bc", peers.bc_fraction(1, 7, 10**6), 4.0)]),
+        Timed(f"periodo 1/d, d = 1..{peers.LARGEST_DENOMINATOR}, una sessione",
+              run("periodo", all_periods), [Peer("gp znorder + cifre", peers.gp_periods(scratch), 2.0)],
+              runs=5),
+        Timed("periodo 1/63949", run("periodo", "1\n63949\nn"),
+              [Peer("Python, dict", peers.python_periodo(python, 1, 63949), 10.0)]),
+        Timed(f"fattori, {len(numbers)} numeri casuali, una sessione",
+              run("fattori", session_keys(numbers)),
+              [Peer("gp factor", peers.gp_each(scratch, numbers_path, "factor"), 2.0)], runs=9),
+        Timed(f"divisori, {len(numbers)} numeri casuali, una sessione",
+              run("divisori", session_keys(numbers)),
+              [Peer("gp divisors", peers.gp_each(scratch, numbers_path, "divisors"), 2.0)], runs=9),
+        Timed("divisori 2095133040", run("divisori", "2095133040\nn"),
+              [Peer("gp", peers.gp("print(divisors(2095133040))\n"), 1.5),
+               Peer("factor", peers.factor(2095133040), 0.5)]),
+        Timed("divisori 2147483647", run("divisori", "2147483647\nn"),
+              [Peer("factor", peers.factor(2147483647), 0.5)]),
+        # Within 1.3× of factor's time.
+        Timed("fattori 2147483647", run("fattori", "2147483647\nn"),
+              [Peer("factor", peers.factor(2147483647), 1 / 1.3)]),
+        Timed("fattori 2095133040", run("fattori", "2095133040\nn"),
+              [Peer("factor", peers.factor(2095133040), 0.5)]),
+        Timed("treenne 113383", run("treenne", "113383\nx")),
+        Timed("cubicifre 999999999", run("cubicifre", "999999999\nn")),
+    ]
+
+
+class OnTerminal:
+    """Bytes a program sends to a real terminal; dialogue as terminal.terminal_bytes
+    takes it; most: the most bytes allowed (None: shown, not judged)."""
+
+    def __init__(self, title, name, dialogue, term, most=None):
+        self.title = title
+        self.name = name
+        self.dialogue = dialogue
+        self.term = term
+        self.most = most
+
+
+TERMINAL = [
+    OnTerminal("periodo 1/63949, tmux-256color", "periodo",
+               [("Premi un tasto", "1\n63949\n"), ("Ancora?", "n")], "tmux-256color", 6000),
+    OnTerminal("periodo 1/63949, xterm-256color", "periodo",
+               [("Premi un tasto", "1\n63949\n"), ("Ancora?", "n")], "xterm-256color", 4000),
+    OnTerminal("divisori 2095133040, tmux-256color", "divisori",
+               [("Quale numero", "2095133040\n"), ("Ancora?", "n")], "tmux-256color"),
 ]
-TERMINAL = [  # scenario, dialogue in tmux, the most full redraws
-    ("periodo", [("Premi un tasto", "1\n63949\n"), ("Ancora?", "n")], 20),
-    ("divisori", [("Quale numero", "2095133040\n"), ("Ancora?", "n")], None),
-]
+
+
+def memory_rows(bin_dir, python):
+    run = lambda name, keys: program(bin_dir, name, keys)
+    return [  # title, ours, peer name, peer
+        ("sviluppo 1/7, 10^8 cifre", run("sviluppo", "1\n7\n100000000\nn"),
+         "bc", peers.bc_fraction(1, 7, 10**8)),
+        ("sviluppo 1/7, 10^6 cifre", run("sviluppo", "1\n7\n1000000\nn"),
+         "bc", peers.bc_fraction(1, 7, 10**6)),
+        ("periodo 1/63949", run("periodo", "1\n63949\nn"),
+         "Python, dict", peers.python_periodo(python, 1, 63949)),
+        ("fattori 2147483647", run("fattori", "2147483647\nn"), "factor", peers.factor(2147483647)),
+        ("divisori 2095133040", run("divisori", "2095133040\nn"),
+         "gp", peers.gp("print(divisors(2095133040))\n")),
+        ("treenne 113383", run("treenne", "113383\nx"), None, None),
+        ("cubicifre 999999999", run("cubicifre", "999999999\nn"), None, None),
+        ("diffquad 92680", run("diffquad", "92680\nn"), None, None),
+        ("quadcifre 15999", run("quadcifre", "15999\nn"), None, None),
+        ("crivello, tutti i primi", run("crivello", "x" * 10), None, None),
+        ("indovina, 7 domande", run("indovina", "x" + "n" * 8), None, None),
+    ]
+
+
 HOT_PATHS = {
     "screenWriteWrapScroll": "Screen: scrittura con a capo e scorrimento",
     "consoleWriteDigit": "Console: una cifra per writeNumber",
     "digitStepLoop": "digitStep: cifre di 1/63949",
     "trialDivision/2147483647": "divisione per tentativi: 2147483647",
     "trialDivision/2095133040": "divisione per tentativi: 2095133040",
-    "readNumberFromLine": "readLine e readNumber: numeri di una riga battuta",
+    "readNumberFromLine": "readNumber: numeri di una riga",
 }
 
 
@@ -83,7 +155,7 @@ def rate(per_second):
 
 def verdict(ratio, least=None, most=None):
     if least is not None:
-        return f"≥ {least:g}× " + ("ok" if ratio >= least else "MANCATO")
+        return f"≥ {least:.2g}× " + ("ok" if ratio >= least else "MANCATO")
     if most is not None:
         return f"< {most:g} " + ("ok" if ratio < most else "MANCATO")
     return ""
@@ -113,92 +185,89 @@ class Table:
             print(f"[{row[0]}]" if len(row) == 1 else line(row))
 
 
-def program_command(bin_dir, scenario, suffix=""):
-    return Command([os.path.join(bin_dir, scenario.program + suffix)], scenario.keys)
+def built(command):
+    return os.access(command.argv[0], os.X_OK)
 
 
-def built(bin_dir, scenario, suffix=""):
-    return os.access(os.path.join(bin_dir, scenario.program + suffix), os.X_OK)
+def counted(command):
+    """The same run on the counting build of the program."""
+    return Command([command.argv[0] + "_counted", *command.argv[1:]], command.keys, command.env)
 
 
-def timings(table, bin_dir, all_scenarios, runs, cpu):
-    table.section(f"Tempo del processo intero, mediana di {runs} esecuzioni sul processore "
-                  f"{cpu}; rapporto = tempo del confronto / tempo di numeri")
-    for key, least in TIMED:
-        scenario = all_scenarios[key]
-        if not built(bin_dir, scenario):
-            table.add(scenario.title, "non costruito", "", "", "", "")
+def timings(table, rows, runs, cpu):
+    table.section(f"Tempo del processo intero, mediana di {runs} esecuzioni alternate "
+                  f"(o quante indicate) sul processore {cpu}; "
+                  "rapporto = tempo del confronto / tempo di numeri")
+    for row in rows:
+        if not built(row.ours):
+            table.add(row.title, "non costruito", "", "", "", "")
             continue
-        ours = program_command(bin_dir, scenario)
-        if scenario.peer is None:
-            (our_time,) = processes.median_times([ours], runs, cpu)
-            table.add(scenario.title, milliseconds(our_time), "nessuno", "", "", "")
-            continue
-        our_time, peer_time = processes.median_times([ours, scenario.peer], runs, cpu)
-        ratio = peer_time / our_time
-        table.add(scenario.title, milliseconds(our_time), scenario.peer_name,
-                  milliseconds(peer_time), f"{ratio:.2f}×", verdict(ratio, least=least))
+        row_runs = min(runs, row.runs or runs)
+        title = row.title if row_runs == runs else f"{row.title} ({row_runs} esecuzioni)"
+        times = processes.median_times([row.ours] + [p.command for p in row.peers],
+                                       row_runs, cpu)
+        shown = lambda seconds: (milliseconds(seconds) if row.items is None else
+                                 f"{seconds * 1e9 / row.items[0]:.2f} ns/{row.items[1]}")
+        if not row.peers:
+            table.add(title, shown(times[0]), "nessuno", "", "", "")
+        for peer, peer_time in zip(row.peers, times[1:]):
+            ratio = peer_time / times[0]
+            table.add(title, shown(times[0]), peer.name, shown(peer_time), f"{ratio:.2f}×",
+                      verdict(ratio, least=peer.least) if peer.least else "")
 
 
-def terminal_output(table, bin_dir, all_scenarios):
-    table.section("Byte scritti sul terminale (tmux 80×25, dispositivo reale); "
+def terminal_output(table, bin_dir):
+    table.section("Byte scritti sul terminale (tmux 80×25, dispositivo reale, TERM indicato); "
                   "rapporto = byte / un ridisegno completo")
     redraw = terminal.full_redraw_bytes(bin_dir)
-    for key, dialogue, most in TERMINAL:
-        scenario = all_scenarios[key]
-        if not built(bin_dir, scenario):
-            table.add(scenario.title, "non costruito", "", "", "", "")
+    for row in TERMINAL:
+        argv = [os.path.join(bin_dir, row.name)]
+        if not built(Command(argv)):
+            table.add(row.title, "non costruito", "", "", "", "")
             continue
         try:
-            sent = terminal.terminal_bytes(bin_dir, [os.path.join(bin_dir, scenario.program)],
-                                           dialogue)
+            sent = terminal.terminal_bytes(bin_dir, argv, row.dialogue, term=row.term)
         except terminal.TerminalFailed as failure:
             print(failure, file=sys.stderr)
-            table.add(scenario.title, "non misurato", "", "", "", "MANCATO")
+            table.add(row.title, "non misurato", "", "", "", "MANCATO")
             continue
-        ratio = sent / redraw
-        table.add(scenario.title, f"{sent} B", "un ridisegno 80×25", f"{redraw} B",
-                  f"{ratio:.1f} ridisegni", verdict(ratio, most=most))
+        target = "" if row.most is None else (
+            f"≤ {row.most} B " + ("ok" if sent <= row.most else "MANCATO"))
+        table.add(row.title, f"{sent} B", "un ridisegno 80×25", f"{redraw} B",
+                  f"{sent / redraw:.1f} ridisegni", target)
 
 
-def suite_programs(bin_dir):
-    """The suite's programs, from the list the build writes beside bin/."""
-    with open(os.path.join(bin_dir, os.pardir, "suite_programs.txt")) as names:
-        return names.read().split()
-
-
-def memory(table, bin_dir, all_scenarios):
+def memory(table, rows):
     table.section("Memoria residente di picco (/usr/bin/time -v); "
                   "rapporto = numeri / confronto")
-    for key in suite_programs(bin_dir):
-        scenario = all_scenarios[key]
-        if not built(bin_dir, scenario):
-            table.add(scenario.title, "non costruito", "", "", "", "")
+    for title, ours, peer_name, peer in rows:
+        if not built(ours):
+            table.add(title, "non costruito", "", "", "", "")
             continue
-        ours = processes.peak_memory_kib(program_command(bin_dir, scenario))
-        if scenario.peer is None:
-            table.add(scenario.title, f"{ours} KiB", "nessuno", "", "", "")
+        our_kib = processes.peak_memory_kib(ours)
+        if peer is None:
+            table.add(title, f"{our_kib} KiB", "nessuno", "", "", "")
             continue
-        peer = processes.peak_memory_kib(scenario.peer)
-        table.add(scenario.title, f"{ours} KiB", scenario.peer_name, f"{peer} KiB",
-                  f"{ours / peer:.2f}×", "")
+        peer_kib = processes.peak_memory_kib(peer)
+        table.add(title, f"{our_kib} KiB", peer_name, f"{peer_kib} KiB",
+                  f"{our_kib / peer_kib:.2f}×", "")
 
 
-def allocation_check(table, bin_dir, all_scenarios, stacks):
+def allocation_check(table, rows, stacks):
     table.section("Allocazioni dopo l'avvio (operator new contato, dopo la prima "
                   "lettura dei tasti)")
-    for key in suite_programs(bin_dir):
-        scenario = all_scenarios[key]
-        if not built(bin_dir, scenario, "_counted"):
-            table.add(scenario.title, "non costruito", "", "", "", "")
+    for title, ours, _, _ in rows:
+        command = counted(ours)
+        if not built(command):
+            table.add(title, "non costruito", "", "", "", "")
             continue
-        counts, stack = processes.allocations(program_command(bin_dir, scenario, "_counted"))
+        counts, stack = processes.allocations(command)
         running = counts.get("running_allocations", -1)
         startup = counts.get("startup_allocations", -1)
-        table.add(scenario.title, f"{running} allocazioni", "all'avvio", f"{startup}",
+        table.add(title, f"{running} allocazioni", "all'avvio", f"{startup}",
                   "", "0 " + ("ok" if running == 0 else "MANCATO"))
         if stack:
-            stacks.append((scenario.title, stack))
+            stacks.append((title, stack))
 
 
 def hot_paths(table, bin_dir):
@@ -212,6 +281,9 @@ def hot_paths(table, bin_dir):
                   "", "", "", "")
 
 
+SECTIONS = ("tempi", "terminale", "memoria", "allocazioni", "percorsi")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", required=True, help="the bin folder of the benchmark build")
@@ -220,19 +292,32 @@ def main():
                         help="the processor every timed run is kept on")
     parser.add_argument("--python", default=sys.executable,
                         help="the interpreter that runs the Python peer")
+    parser.add_argument("--only", default=",".join(SECTIONS),
+                        help="the sections to measure, comma-separated: " + ",".join(SECTIONS))
+    parser.add_argument("--rows", default="",
+                        help="only the timed and memory rows whose title holds this text")
     args = parser.parse_args()
     bin_dir = os.path.abspath(args.bin)
+    wanted = set(args.only.split(","))
     # fattori and divisori find numprimi.fil in the current folder.
     os.chdir(bin_dir)
 
-    all_scenarios = scenarios(args.python)
     table = Table()
     stacks = []
-    timings(table, bin_dir, all_scenarios, args.runs, args.cpu)
-    terminal_output(table, bin_dir, all_scenarios)
-    memory(table, bin_dir, all_scenarios)
-    allocation_check(table, bin_dir, all_scenarios, stacks)
-    hot_paths(table, bin_dir)
+    with tempfile.TemporaryDirectory() as scratch:
+        chosen = lambda rows, title: [r for r in rows if args.rows in title(r)]
+        if "tempi" in wanted:
+            rows = chosen(timed_rows(bin_dir, args.python, scratch), lambda r: r.title)
+            timings(table, rows, args.runs, args.cpu)
+        if "terminale" in wanted:
+            terminal_output(table, bin_dir)
+        rows = chosen(memory_rows(bin_dir, args.python), lambda r: r[0])
+        if "memoria" in wanted:
+            memory(table, rows)
+        if "allocazioni" in wanted:
+            allocation_check(table, rows, stacks)
+    if "percorsi" in wanted:
+        hot_paths(table, bin_dir)
     table.print()
     for title, stack in stacks:
         print(f"\nPrima allocazione dopo l'avvio, {title}:\n{stack}", end="")

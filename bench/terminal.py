@@ -25,10 +25,11 @@ class Tmux:
         return subprocess.run(["tmux", "-L", self.socket, "-f", self.config.name, *args],
                               check=check, capture_output=True, text=True)
 
-    def start(self, argv, cwd):
+    def start(self, argv, cwd, term="tmux-256color"):
+        """Runs argv in the pane, telling it the terminal is term."""
         self.tmux("new-session", "-d", "-s", "bench", "-x", str(self.columns),
                   "-y", str(self.rows), "-c", cwd,
-                  "env", "TERM=tmux-256color", "LANG=C.UTF-8", *argv)
+                  "env", f"TERM={term}", "LANG=C.UTF-8", *argv)
 
     def screen(self):
         return self.tmux("capture-pane", "-p", "-t", "bench", check=False).stdout
@@ -53,15 +54,15 @@ class Tmux:
         self.config.close()
 
 
-def terminal_bytes(bin_dir, argv, dialogue, seconds=20):
-    """Runs argv (a program of bin_dir) under pty_record in tmux; dialogue is a
-    list of (text to wait for, keys to type then, with "\\n" for Enter).
-    Returns the bytes the program wrote to its terminal."""
+def terminal_bytes(bin_dir, argv, dialogue, seconds=20, term="tmux-256color"):
+    """Runs argv (a program of bin_dir) under pty_record in tmux, with TERM set
+    to term; dialogue is a list of (text to wait for, keys to type then, with
+    "\\n" for Enter). Returns the bytes the program wrote to its terminal."""
     with tempfile.TemporaryDirectory() as scratch:
         count_file = os.path.join(scratch, "bytes")
         session = Tmux()
         try:
-            session.start([os.path.join(bin_dir, "pty_record"), count_file, *argv], bin_dir)
+            session.start([os.path.join(bin_dir, "pty_record"), count_file, *argv], bin_dir, term)
             for awaited, keys in dialogue:
                 session.wait_for(awaited, seconds)
                 session.type_keys(keys)
