@@ -6,20 +6,16 @@
 
 namespace numeri {
 
-Console::Console(Device& device) : device_(device) { screen_.setRowSink(&device_); }
+Console::Console(Device& device) : device_(device), watchesChanges_(device.watchesChanges()) {
+  screen_.setRowSink(&device_);
+}
 
 Console::~Console() { screen_.setRowSink(nullptr); }
-
-void Console::checkBreak() {
-  if (breakRequested()) throw BreakKey{};
-}
 
 void Console::breakNow() {
   requestBreak();
   throw BreakKey{};
 }
-
-void Console::changed() { device_.screenChanged(screen_); }
 
 void Console::clearScreen() {
   checkBreak();
@@ -36,12 +32,6 @@ void Console::moveCursor(int column, int row) {
 int Console::cursorColumn() {
   checkBreak();
   return screen_.cursorColumn();
-}
-
-void Console::writeText(std::string_view text) {
-  checkBreak();
-  screen_.writeText(text);
-  changed();
 }
 
 void Console::writeLine() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "break_key.h"
 #include "device.h"
 #include "screen.h"
 
@@ -36,7 +37,11 @@ class Console {
   void clearScreen();
   void moveCursor(int column, int row);
   int cursorColumn();
-  void writeText(std::string_view text);
+  void writeText(std::string_view text) {
+    checkBreak();
+    screen_.writeText(text);
+    changed();
+  }
   void writeLine();
   // Reads a line with echo and Backspace, at most 255 characters, ended by
   // Enter; the cursor is then at column 1 of the next row. The line becomes
@@ -66,13 +71,18 @@ class Console {
   void reclaimTerminal() { device_.reclaimTerminal(screen_); }
 
  private:
-  void checkBreak();
+  void checkBreak() {
+    if (breakRequested()) throw BreakKey{};
+  }
   [[noreturn]] void breakNow();
   Key takeKey();
-  void changed();
+  void changed() {
+    if (watchesChanges_) device_.screenChanged(screen_);
+  }
   void eraseLastTyped();
 
   Device& device_;
+  const bool watchesChanges_;
   Screen screen_;
   std::optional<Key> waiting_;
   std::optional<std::uint8_t> pendingScan_;

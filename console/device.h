@@ -44,6 +44,9 @@ class Device : public RowSink {
   virtual KeyEvent nextKey(const Screen& screen, int timeoutMs) = 0;
   // The model changed; a device may draw it, at a bounded rate.
   virtual void screenChanged(const Screen& screen) = 0;
+  // False for a device whose screenChanged does nothing: the console then
+  // spares the call on every write.
+  virtual bool watchesChanges() const { return true; }
   // Forgets keys typed but not yet taken.
   virtual void dropKeys() = 0;
   // The program is over: show the last screen and give the terminal back.
@@ -55,7 +58,7 @@ class Device : public RowSink {
   // Whether some output was refused: the program then does not end as a success.
   virtual bool outputFailed() const { return false; }
 
-  void rowLeftScreen(const Row&) override {}
+  void rowLeftScreen(const Row&, int) override {}
 };
 
 }  // namespace numeri

@@ -10,18 +10,15 @@ bool isBlankChar(std::uint8_t ch) { return ch == ' ' || ch == 0; }
 
 }  // namespace
 
-bool isBlank(const Row& row) {
-  return std::all_of(row.begin(), row.end(), [](const Cell& c) { return isBlankChar(c.ch); });
+int textLength(const Row& row, int length) {
+  while (length > 0 && isBlankChar(row[length - 1].ch)) --length;
+  return length;
 }
 
-int textLength(const Row& row) {
-  int end = ScreenColumns;
-  while (end > 0 && isBlankChar(row[end - 1].ch)) --end;
-  return end;
-}
+bool isBlank(const Row& row) { return textLength(row) == 0; }
 
-std::string trimmedText(const Row& row) {
-  const int end = textLength(row);
+std::string trimmedText(const Row& row, int length) {
+  const int end = textLength(row, length);
   std::string text(static_cast<std::size_t>(end), ' ');
   for (int i = 0; i < end; ++i) text[i] = isBlankChar(row[i].ch) ? ' ' : static_cast<char>(row[i].ch);
   return text;
@@ -29,12 +26,18 @@ std::string trimmedText(const Row& row) {
 
 Screen::Screen() { clear(); }
 
+void Screen::blankSlot(int s) {
+  rows_[s].fill(Cell{' ', attribute_});
+  written_[s] = 0;
+}
+
 void Screen::clear() {
   if (sink_ != nullptr) {
     const int last = lastTextRow();
-    for (int r = 0; r < last; ++r) sink_->rowLeftScreen(rows_[r]);
+    for (int r = 1; r <= last; ++r) sink_->rowLeftScreen(rows_[slot(r)], written_[slot(r)]);
   }
-  for (Row& row : rows_) row.fill(Cell{' ', attribute_});
+  for (int s = 0; s < ScreenRows; ++s) blankSlot(s);
+  top_ = 0;
   column_ = 1;
   row_ = 1;
   placedRow_ = 0;
@@ -47,16 +50,24 @@ void Screen::moveCursor(int column, int row) {
   placedRow_ = row;
 }
 
-void Screen::writeText(std::string_view text) {
-  for (char ch : text) writeChar(static_cast<std::uint8_t>(ch));
+void Screen::writeWrapping(std::string_view text) {
+  // Each piece that reaches column 80 goes in one step, then the cursor moves on.
+  while (text.size() >= static_cast<std::size_t>(ScreenColumns + 1 - column_)) {
+    const auto piece = static_cast<std::size_t>(ScreenColumns + 1 - column_);
+    putInRow(text.substr(0, piece));
+    text.remove_prefix(piece);
+    endOfRow();
+  }
+  putInRow(text);
 }
 
 void Screen::writeChar(std::uint8_t ch) {
-  rows_[row_ - 1][column_ - 1] = Cell{ch, attribute_};
-  if (column_ < ScreenColumns) {
-    ++column_;
-    return;
-  }
+  const char byte = static_cast<char>(ch);
+  writeText(std::string_view(&byte, 1));
+}
+
+// A character at column 80 moves the cursor on at once; only on row 25 does it scroll.
+void Screen::endOfRow() {
   column_ = 1;
   if (row_ < ScreenRows)
     ++row_;
@@ -64,13 +75,7 @@ void Screen::writeChar(std::uint8_t ch) {
     scrollUp();
 }
 
-void Screen::newLine() {
-  column_ = 1;
-  if (row_ < ScreenRows)
-    ++row_;
-  else
-    scrollUp();
-}
+void Screen::newLine() { endOfRow(); }
 
 void Screen::setTextColor(int colour) {
   attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | (colour & 0x8F));
@@ -80,20 +85,20 @@ void Screen::setBackground(int colour) {
   attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((colour & 0x07) << 4));
 }
 
-std::string Screen::rowText(int row) const { return trimmedText(rows_[row - 1]); }
+std::string Screen::rowText(int row) const { return trimmedText(rows_[slot(row)], written_[slot(row)]); }
 
 int Screen::lastTextRow() const {
   for (int r = ScreenRows; r >= 1; --r)
-    if (!isBlank(rows_[r - 1])) return r;
+    if (textLength(rows_[slot(r)], written_[slot(r)]) > 0) return r;
   return 0;
 }
 
 void Screen::scrollUp() {
   placedRow_ = 0;
-  if (sink_ != nullptr) sink_->rowLeftScreen(rows_[0]);
-  std::move(rows_.begin() + 1, rows_.end(), rows_.begin());
-  // The new bottom row is blank in the current colours, as on the PC.
-  rows_[ScreenRows - 1].fill(Cell{' ', attribute_});
+  if (sink_ != nullptr) sink_->rowLeftScreen(rows_[top_], written_[top_]);
+  // The old top row becomes the new bottom row, blank in the current colours, as on the PC.
+  blankSlot(top_);
+  top_ = top_ + 1 < ScreenRows ? top_ + 1 : 0;
 }
 
 }  // namespace numeri

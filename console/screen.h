@@ -34,10 +34,11 @@ struct Cell {
 using Row = std::array<Cell, ScreenColumns>;
 
 // Told of every row that leaves the screen: each row scrolled off the top, and
-// on a clear the rows up to the last one holding text.
+// on a clear the rows up to the last one holding text. Cells from column
+// length + 1 on are known to be blanks.
 class RowSink {
  public:
-  virtual void rowLeftScreen(const Row& row) = 0;
+  virtual void rowLeftScreen(const Row& row, int length) = 0;
 
  protected:
   ~RowSink() = default;
@@ -60,7 +61,13 @@ class Screen {
   // Writes each byte as a glyph at the cursor. A character at column 80 moves
   // the cursor to column 1 of the next row at once; only one at column 80 of
   // row 25 scrolls.
-  void writeText(std::string_view text);
+  void writeText(std::string_view text) {
+    // Most texts end before column 80: no wrap to look after.
+    if (text.size() < static_cast<std::size_t>(ScreenColumns + 1 - column_))
+      putInRow(text);
+    else
+      writeWrapping(text);
+  }
   void writeChar(std::uint8_t ch);
   // Column 1 of the next row, scrolling on row 25.
   void newLine();
@@ -74,19 +81,41 @@ class Screen {
   void setCursorVisible(bool visible) { cursorVisible_ = visible; }
   bool cursorVisible() const { return cursorVisible_; }
 
-  const Cell& cell(int column, int row) const { return rows_[row - 1][column - 1]; }
-  const Row& row(int row) const { return rows_[row - 1]; }
+  const Cell& cell(int column, int row) const { return rows_[slot(row)][column - 1]; }
+  const Row& row(int row) const { return rows_[slot(row)]; }
   // The CP437 text of a row, trailing blanks dropped.
   std::string rowText(int row) const;
   // Last row holding a non-blank character, 0 when the screen is blank.
   int lastTextRow() const;
+  // The cells of a row written since it was last blanked; the rest are blanks.
+  int writtenLength(int row) const { return written_[slot(row)]; }
 
   void setRowSink(RowSink* sink) { sink_ = sink; }
 
  private:
+  // The rows form a ring, so that scrolling moves no row: screen row 1 is
+  // rows_[top_]. written_ counts the cells of each slot that may differ
+  // from a blank.
+  int slot(int row) const {
+    const int s = top_ + row - 1;
+    return s < ScreenRows ? s : s - ScreenRows;
+  }
+  // Text that fits in the cursor's row, cursor after it.
+  void putInRow(std::string_view text) {
+    const int s = slot(row_);
+    Cell* cells = rows_[s].data() + (column_ - 1);
+    for (const char ch : text) *cells++ = Cell{static_cast<std::uint8_t>(ch), attribute_};
+    column_ += static_cast<int>(text.size());
+    if (column_ - 1 > written_[s]) written_[s] = static_cast<std::uint8_t>(column_ - 1);
+  }
+  void writeWrapping(std::string_view text);
+  void blankSlot(int s);
+  void endOfRow();
   void scrollUp();
 
   std::array<Row, ScreenRows> rows_{};
+  std::array<std::uint8_t, ScreenRows> written_{};
+  int top_ = 0;
   int column_ = 1;
   int row_ = 1;
   int placedRow_ = 0;  // 0: not placed since the last clear or scroll
@@ -96,9 +125,10 @@ class Screen {
 };
 
 bool isBlank(const Row& row);
-// How many cells of a row hold its text: up to the last cell that is not blank.
-int textLength(const Row& row);
+// The cells of a row up to its last non-blank one, looking no further than
+// the first length cells.
+int textLength(const Row& row, int length = ScreenColumns);
 // The CP437 text of a row, trailing blanks dropped.
-std::string trimmedText(const Row& row);
+std::string trimmedText(const Row& row, int length = ScreenColumns);
 
 }  // namespace numeri

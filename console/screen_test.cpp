@@ -10,7 +10,7 @@ namespace {
 
 class RecordingSink : public RowSink {
  public:
-  void rowLeftScreen(const Row& row) override { rows.push_back(trimmedText(row)); }
+  void rowLeftScreen(const Row& row, int length) override { rows.push_back(trimmedText(row, length)); }
   std::vector<std::string> rows;
 };
 
@@ -103,6 +103,64 @@ TEST(Screen, ClearFillsWithCurrentBackgroundAndReportsWipedRows) {
   EXPECT_EQ(screen.cursorRow(), 1);
   screen.clear();  // a blank screen reports nothing
   EXPECT_EQ(sink.rows.size(), 3u);
+}
+
+TEST(Screen, ScrollingPastManyScreensKeepsRowOrderAndBlanksEachNewRow) {
+  Screen screen;
+  RecordingSink sink;
+  screen.setRowSink(&sink);
+  constexpr int Lines = 1000;  // the ring of rows goes round forty times
+  for (int i = 1; i <= Lines; ++i) {
+    screen.setBackground(i % 8);
+    screen.writeText("line " + std::to_string(i));
+    screen.newLine();
+  }
+  ASSERT_EQ(sink.rows.size(), static_cast<std::size_t>(Lines - 24));
+  for (int i = 1; i <= Lines - 24; ++i) EXPECT_EQ(sink.rows[i - 1], "line " + std::to_string(i));
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(screen.rowText(r), "line " + std::to_string(Lines - 24 + r));
+  EXPECT_EQ(screen.rowText(25), "");
+  // The blank row scrolled in takes the colours of the moment it appeared.
+  EXPECT_EQ(screen.cell(80, 25).background(), Lines % 8);
+  EXPECT_EQ(screen.cell(80, 24).background(), (Lines - 1) % 8);
+  EXPECT_EQ(screen.lastTextRow(), 24);
+  screen.clear();
+  EXPECT_EQ(sink.rows.size(), static_cast<std::size_t>(Lines));
+  EXPECT_EQ(sink.rows.back(), "line " + std::to_string(Lines));
+  EXPECT_EQ(screen.lastTextRow(), 0);
+}
+
+TEST(Screen, ADigitRunWrapsAtColumn80AndScrollsOnlyAtRow25) {
+  Screen screen;
+  RecordingSink sink;
+  screen.setRowSink(&sink);
+  screen.writeText("top");
+  screen.moveCursor(75, 24);
+  std::string digits;
+  for (int i = 0; i < 6 + 80 + 80 + 3; ++i) digits += static_cast<char>('0' + i % 10);
+  screen.writeText(digits);
+  // 6 digits end row 24, 80 fill row 25 and scroll, 80 more scroll again, 3 remain.
+  EXPECT_EQ(sink.rows, (std::vector<std::string>{"top", ""}));
+  EXPECT_EQ(screen.rowText(22), std::string(74, ' ') + digits.substr(0, 6));
+  EXPECT_EQ(screen.rowText(23), digits.substr(6, 80));
+  EXPECT_EQ(screen.rowText(24), digits.substr(86, 80));
+  EXPECT_EQ(screen.rowText(25), digits.substr(166));
+  EXPECT_EQ(screen.cursorColumn(), 4);
+  EXPECT_EQ(screen.cursorRow(), 25);
+}
+
+TEST(Screen, BlanksWrittenOverTextLeaveNoTrailingBlanks) {
+  Screen screen;
+  RecordingSink sink;
+  screen.setRowSink(&sink);
+  screen.writeText("abc   ");
+  screen.moveCursor(2, 1);
+  screen.writeText("  ");
+  screen.moveCursor(1, 2);
+  screen.writeText(std::string(80, ' '));
+  EXPECT_EQ(screen.rowText(1), "a");
+  EXPECT_EQ(screen.lastTextRow(), 1);
+  screen.clear();
+  EXPECT_EQ(sink.rows, std::vector<std::string>{"a"});
 }
 
 TEST(Screen, ColoursAndBlink) {

@@ -1,7 +1,7 @@
 #include "text_io.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <limits>
 
@@ -69,12 +69,31 @@ std::optional<std::int32_t> readNumber(Console& console) {
 
 void discardLine(Console& console) { console.takeInput(console.untakenInput().size()); }
 
-void writeNumber(Console& console, std::int32_t value, int width) {
-  std::array<char, 16> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  const int length = static_cast<int>(end - digits.data());
-  for (int pad = length; pad < width; ++pad) console.writeText(" ");
-  console.writeText(std::string_view(digits.data(), static_cast<std::size_t>(length)));
+void writeNumberInField(Console& console, std::int32_t value, int width) {
+  // Right to left: the digits, the sign, then the blanks that fit, so that a
+  // number and its field go to the console as one run.
+  std::array<char, 32> text{};
+  std::size_t start = text.size();
+  std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  do {
+    text[--start] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) text[--start] = '-';
+  const std::size_t length = text.size() - start;
+  std::size_t blanks = width > 0 && static_cast<std::size_t>(width) > length
+                           ? static_cast<std::size_t>(width) - length
+                           : 0;
+  // A field wider than the buffer: its first blanks go ahead.
+  constexpr std::string_view Blanks = "                                ";
+  while (blanks > start) {
+    const std::size_t ahead = std::min(blanks - start, Blanks.size());
+    console.writeText(Blanks.substr(0, ahead));
+    blanks -= ahead;
+  }
+  for (; blanks > 0; --blanks) text[--start] = ' ';
+  console.writeText(std::string_view(text.data() + start, text.size() - start));
 }
 
 }  // namespace numeri

@@ -21,9 +21,20 @@ std::optional<std::int32_t> readNumber(Console& console);
 // Drops what is left of the current input line.
 void discardLine(Console& console);
 
+// writeNumber for any value and width.
+void writeNumberInField(Console& console, std::int32_t value, int width);
+
 // The value in decimal, right-aligned in width columns (0: no padding); a
 // longer number is written whole.
-void writeNumber(Console& console, std::int32_t value, int width = 0);
+inline void writeNumber(Console& console, std::int32_t value, int width = 0) {
+  // One digit, as the long expansions write them millions of times.
+  if (value >= 0 && value <= 9 && width <= 1) {
+    const char digit = static_cast<char>('0' + value);
+    console.writeText(std::string_view(&digit, 1));
+    return;
+  }
+  writeNumberInField(console, value, width);
+}
 
 // A word as a number: optional sign, then decimal digits up to 2147483647 or
 // "$" and hex digits fitting 32 bits taken as the bits; the sign applies last.

@@ -21,7 +21,9 @@ namespace numeri::testing {
 
 class TranscriptDevice : public ScriptedDevice {
  public:
-  void rowLeftScreen(const Row& row) override { gone.push_back(cp437ToUtf8(trimmedText(row))); }
+  void rowLeftScreen(const Row& row, int length) override {
+    gone.push_back(cp437ToUtf8(trimmedText(row, length)));
+  }
 
   std::vector<std::string> gone;
 };

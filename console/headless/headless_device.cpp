@@ -65,16 +65,23 @@ void HeadlessDevice::dropKeys() {
   decoder_.reset();
 }
 
-void HeadlessDevice::rowLeftScreen(const Row& row) { writeRow(row); }
+void HeadlessDevice::rowLeftScreen(const Row& row, int length) { writeRow(row, length); }
 
-void HeadlessDevice::writeRow(const Row& row) {
+void HeadlessDevice::writeRow(const Row& row, int length) {
   // 80 glyphs of at most 4 UTF-8 bytes and a line end.
   if (output_.size() - outputUsed_ < 4 * ScreenColumns + 1) flushOutput();
-  const int end = textLength(row);
-  for (int i = 0; i < end; ++i)
-    outputUsed_ += static_cast<std::size_t>(
-        encodeUtf8(cp437ToUnicode(row[i].ch), output_.data() + outputUsed_));
-  output_[outputUsed_++] = '\n';
+  const int end = textLength(row, length);
+  char* out = output_.data() + outputUsed_;
+  for (int i = 0; i < end; ++i) {
+    const std::uint8_t ch = row[i].ch;
+    // Printable ASCII is its own UTF-8 form.
+    if (ch >= 0x20 && ch < 0x7F)
+      *out++ = static_cast<char>(ch);
+    else
+      out += encodeUtf8(cp437ToUnicode(ch), out);
+  }
+  *out++ = '\n';
+  outputUsed_ = static_cast<std::size_t>(out - output_.data());
 }
 
 void HeadlessDevice::flushOutput() {
@@ -89,7 +96,7 @@ void HeadlessDevice::flushOutput() {
 
 void HeadlessDevice::writeScreen(const Screen& screen) {
   const int last = screen.lastTextRow();
-  for (int r = 1; r <= last; ++r) writeRow(screen.row(r));
+  for (int r = 1; r <= last; ++r) writeRow(screen.row(r), screen.writtenLength(r));
   flushOutput();
 }
 

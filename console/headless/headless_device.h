@@ -27,9 +27,10 @@ class HeadlessDevice : public Device {
 
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen&) override {}
+  bool watchesChanges() const override { return false; }
   void dropKeys() override;
   void finish(const Screen& screen) override;
-  void rowLeftScreen(const Row& row) override;
+  void rowLeftScreen(const Row& row, int length) override;
   // The child's transcript follows the screen it replaces.
   void lendTerminal(const Screen& screen) override;
 
@@ -38,7 +39,7 @@ class HeadlessDevice : public Device {
 
  private:
   bool fillInput(int timeoutMs);
-  void writeRow(const Row& row);
+  void writeRow(const Row& row, int length);
   void flushOutput();
   void writeScreen(const Screen& screen);
 
