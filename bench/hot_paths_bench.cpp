@@ -78,6 +78,24 @@ void digitStepLoop(benchmark::State& state) {
 }
 BENCHMARK(digitStepLoop);
 
+// The same digits with the reciprocal worked out once, as the programs run.
+void digitStepReciprocalLoop(benchmark::State& state) {
+  constexpr std::int32_t Divisor = 63949;
+  constexpr int Digits = 63948;
+  const DigitDivisor divisor(Divisor);
+  for (auto _ : state) {
+    std::int32_t remainder = 1;
+    std::int8_t digit = 0;
+    for (int i = 0; i < Digits; ++i) {
+      digitStep(divisor, remainder, digit);
+      benchmark::DoNotOptimize(digit);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * Digits);
+  state.SetLabel("cifre");
+}
+BENCHMARK(digitStepReciprocalLoop);
+
 // The table as the programs load it, from the numprimi.fil of the build.
 const PrimeTable& loadedPrimes() {
   static const auto table = [] {

@@ -136,6 +136,7 @@ HOT_PATHS = {
     "screenWriteWrapScroll": "Screen: scrittura con a capo e scorrimento",
     "consoleWriteDigit": "Console: una cifra per writeNumber",
     "digitStepLoop": "digitStep: cifre di 1/63949",
+    "digitStepReciprocalLoop": "digitStep con il reciproco: cifre di 1/63949",
     "trialDivision/2147483647": "divisione per tentativi: 2147483647",
     "trialDivision/2095133040": "divisione per tentativi: 2095133040",
     "readNumberFromLine": "readNumber: numeri di una riga",

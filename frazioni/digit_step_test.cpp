@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace numeri {
 namespace {
 
@@ -42,6 +44,40 @@ TEST(DigitStep, SingleSteps) {
     digitStep(c.divisor, remainder, digit);
     EXPECT_EQ(digit, c.after.digit);
     EXPECT_EQ(remainder, c.after.remainder);
+  }
+}
+
+// The reciprocal must give the division's digit and remainder for every
+// remainder below the divisor; the ends and a spread of the range are tried.
+TEST(DigitStep, ReciprocalGivesTheDivisionsDigitAndRemainder) {
+  const std::int32_t divisors[] = {1, 2, 3, 7, 10, 64, 63949, 64000, 65536,
+                                   (1 << 28) - 1, 214748365, 214748364, DigitDivisor::Largest};
+  for (const std::int32_t d : divisors) {
+    SCOPED_TRACE(d);
+    const DigitDivisor divisor(d);
+    const std::int64_t stride = std::max<std::int64_t>(1, d / 50000);
+    for (std::int64_t r0 = 0; r0 < d; r0 += r0 < 1000 || d - r0 < 1000 ? 1 : stride) {
+      const auto r = static_cast<std::int32_t>(r0);
+      std::int32_t plainRemainder = r, fastRemainder = r;
+      std::int8_t plainDigit = -1, fastDigit = -1;
+      digitStep(d, plainRemainder, plainDigit);
+      digitStep(divisor, fastRemainder, fastDigit);
+      ASSERT_EQ(fastDigit, plainDigit) << "remainder " << r;
+      ASSERT_EQ(fastRemainder, plainRemainder) << "remainder " << r;
+    }
+  }
+}
+
+TEST(DigitStep, ReciprocalFollowsALongExpansion) {
+  // 1/214748365 step by step: every remainder feeds the next step.
+  const DigitDivisor divisor(214748365);
+  std::int32_t plainRemainder = 1, fastRemainder = 1;
+  std::int8_t plainDigit = 0, fastDigit = 0;
+  for (int i = 0; i < 1'000'000; ++i) {
+    digitStep(214748365, plainRemainder, plainDigit);
+    digitStep(divisor, fastRemainder, fastDigit);
+    ASSERT_EQ(fastDigit, plainDigit) << "digit " << i;
+    ASSERT_EQ(fastRemainder, plainRemainder) << "digit " << i;
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace numeri {
 
+static_assert(MaxDenominator <= DigitDivisor::Largest);
+
 void Periodo::run(Console& console) {
   openWithCredits(console, "PERIODO E ANTIPERIODO DI UNA FRAZIONE");
   do {
@@ -55,6 +57,7 @@ void Periodo::resetRemainderFlags() {
 void Periodo::writePeriod(Console& console) {
   askFraction(console);
   resetRemainderFlags();
+  const DigitDivisor divisor(d_);
   q_ = n_ / d_;
   r0_ = n_ % d_;
 
@@ -62,7 +65,7 @@ void Periodo::writePeriod(Console& console) {
   r_ = r0_;
   while (r_ != 0 && remainderFlags_[r_] == 1) {
     remainderFlags_[r_] = 0;
-    digitStep(d_, r_, digit_);
+    digitStep(divisor, r_, digit_);
   }
   rep_ = r_;
 
@@ -70,7 +73,7 @@ void Periodo::writePeriod(Console& console) {
   prePeriodLength_ = 0;
   while (r_ != rep_) {
     ++prePeriodLength_;
-    digitStep(d_, r_, digit_);
+    digitStep(divisor, r_, digit_);
   }
 
   r_ = r0_;
@@ -82,7 +85,7 @@ void Periodo::writePeriod(Console& console) {
   if (prePeriodLength_ != 0) {
     console.writeText(",");
     for (std::int32_t i = 1; i <= prePeriodLength_; ++i) {
-      digitStep(d_, r_, digit_);
+      digitStep(divisor, r_, digit_);
       writeNumber(console, digit_);
     }
   }
@@ -94,7 +97,7 @@ void Periodo::writePeriod(Console& console) {
     console.writeText("(");
     do {
       ++periodLength_;
-      digitStep(d_, r_, digit_);
+      digitStep(divisor, r_, digit_);
       writeNumber(console, digit_);
     } while (r_ != rep_);
     console.writeText(")");

@@ -10,6 +10,8 @@
 
 namespace numeri {
 
+static_assert(SviluppoMaxDenominator <= DigitDivisor::Largest);
+
 namespace {
 
 std::optional<std::int32_t> readAnswer(Console& console, std::string_view prompt) {
@@ -74,9 +76,10 @@ void Sviluppo::writeExpansion(Console& console) {
   writeNumber(console, q_);
   console.writeText(",");
   r_ = n_ % d_;
+  const DigitDivisor divisor(d_);
   // Counted from 0 so that k = 2147483647 ends without the counter overflowing.
   for (std::int32_t i = 0; i < k_; ++i) {
-    digitStep(d_, r_, digit_);
+    digitStep(divisor, r_, digit_);
     writeNumber(console, digit_);
   }
 }
