@@ -1,6 +1,6 @@
 #include "divisori.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "ask_ancora.h"
 #include "cp437.h"
@@ -85,16 +85,21 @@ void Divisori::generateDivisors(std::int16_t j, std::int16_t& count) {
 }
 
 void Divisori::sortDivisors() {
-  // Every pass covers the whole table, until one exchanges nothing.
+  // Every pass covers the whole table, until one exchanges nothing. An
+  // exchange is a minimum and a maximum, without a branch to mispredict: the
+  // larger of each pair is carried on to the next comparison.
+  if (DivisorCount < 2) return;
   bool swapped;
   do {
     swapped = false;
+    std::int32_t carried = DivisorTable[1];
     for (int i = 1; i <= DivisorCount - 1; ++i) {
-      if (DivisorTable[i] > DivisorTable[i + 1]) {
-        std::swap(DivisorTable[i], DivisorTable[i + 1]);
-        swapped = true;
-      }
+      const std::int32_t next = DivisorTable[i + 1];
+      swapped |= carried > next;
+      DivisorTable[i] = std::min(carried, next);
+      carried = std::max(carried, next);
     }
+    DivisorTable[DivisorCount] = carried;
   } while (swapped);
 }
 
