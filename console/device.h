@@ -36,6 +36,13 @@ struct KeyEvent {
 
 inline constexpr int WaitForever = -1;
 
+// How far ahead of the keys taken a device may read its input.
+enum class InputReading {
+  Ahead,     // in blocks: the input is this process's alone
+  KeyByKey,  // a byte at a time, so that a child process started meanwhile
+             // reads on from the first key not yet taken
+};
+
 class Device : public RowSink {
  public:
   virtual ~Device() = default;

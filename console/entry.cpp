@@ -44,7 +44,8 @@ void printHelp(const ProgramInfo& info) {
 }
 
 std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return openTerminalDevice();
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
+    return openTerminalDevice(info.startsPrograms ? InputReading::KeyByKey : InputReading::Ahead);
   const bool shared = info.startsPrograms || std::getenv(SharedInputVariable) != nullptr;
   return std::make_unique<HeadlessDevice>(STDIN_FILENO, STDOUT_FILENO,
                                           shared ? InputReading::KeyByKey : InputReading::Ahead);

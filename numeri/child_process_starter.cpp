@@ -127,7 +127,8 @@ ssize_t readRetrying(int fd, char* buffer, std::size_t size) {
 
 // Reads to the end, keeping only the first line.
 std::string firstLineOf(int fd) {
-  constexpr std::size_t Longest = 255;
+  // More than the menu shows in its message rows.
+  constexpr std::size_t Longest = 1024;
   std::string line;
   bool lineEnded = false;
   std::array<char, 512> buffer{};

@@ -1,5 +1,6 @@
 #include "numeri.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "framed_screens.h"
@@ -18,6 +19,8 @@ constexpr int MessageColour = 12;  // light red
 constexpr int KeyColumn = 12;
 constexpr int NameColumn = 16;
 constexpr int DescriptionColumn = 28;
+
+constexpr std::string_view Prompt = "Premi il tasto del programma che vuoi usare";
 
 const SuiteProgram* programForKey(std::uint8_t key) {
   for (const SuiteProgram& program : SuitePrograms)
@@ -78,9 +81,7 @@ void Numeri::drawMenu(Console& console) {
     writeEntry(console, row++, {key, 1}, program.name, program.description);
   }
   writeEntry(console, QuitRow, "E", "Esci", "Chiude numeri");
-  console.setTextColor(TextColour);
-  writeCentered(console, PromptRow, "Premi il tasto del programma che vuoi usare");
-  parkCursor(console);
+  showMessage(console, {});
 }
 
 void Numeri::startProgram(Console& console, const SuiteProgram& program) {
@@ -91,12 +92,17 @@ void Numeri::startProgram(Console& console, const SuiteProgram& program) {
   showMessage(console, outcomeMessage(program.name, outcome));
 }
 
-void Numeri::showMessage(Console& console, std::string_view text) {
-  console.moveCursor(2, MessageRow);
-  for (int column = 2; column < ScreenColumns; ++column) console.writeText(" ");
+void Numeri::showMessage(Console& console, const std::vector<std::string>& rows) {
+  for (int row = QuitRow + 1; row < ScreenRows - 1; ++row) {
+    console.moveCursor(2, row);
+    for (int column = 2; column < ScreenColumns; ++column) console.writeText(" ");
+  }
+  const int count = static_cast<int>(rows.size());
+  int row = count <= 2 ? MessageRow : MessageRow - 1;
   console.setTextColor(MessageColour);
-  writeCentered(console, MessageRow, text);
+  for (const std::string& text : rows) writeCentered(console, static_cast<std::int8_t>(row++), text);
   console.setTextColor(TextColour);
+  writeCentered(console, static_cast<std::int8_t>(std::max(row, PromptRow)), Prompt);
   parkCursor(console);
 }
 

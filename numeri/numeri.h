@@ -2,7 +2,9 @@
 // in the same terminal, and the menu comes back when it ends.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "child_process_starter.h"
 #include "console.h"
@@ -20,6 +22,8 @@ class Numeri {
   // Rows of the menu screen.
   static constexpr int FirstProgramRow = 7;
   static constexpr int QuitRow = 18;
+  // A message of one or two rows starts on MessageRow, a longer one a row
+  // higher; the prompt goes below the message when the message reaches its row.
   static constexpr int MessageRow = 20;
   static constexpr int PromptRow = 22;
 
@@ -31,7 +35,7 @@ class Numeri {
  private:
   void drawMenu(Console& console);
   void startProgram(Console& console, const SuiteProgram& program);
-  void showMessage(Console& console, std::string_view text);
+  void showMessage(Console& console, const std::vector<std::string>& rows);
 
   ChildProcessStarter children_;
   ProgramStarter& starter_;

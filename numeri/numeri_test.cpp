@@ -136,5 +136,23 @@ TEST(Numeri, WhyAProgramDidNotRunStaysOnTheMenuUntilTheNextChoice) {
   EXPECT_EQ(l.s.row(Numeri::MessageRow), framed(2, ""));
 }
 
+TEST(Numeri, ALongMessageTakesTheRowsItNeedsAndThePromptGoesBelowIt) {
+  Launcher l;
+  const std::string row = "fattori: " + std::string(69, 'x');
+  l.starter.outcomes = {
+      {ProgramOutcome::Kind::Exited, 1, row + " " + row + " " + row + " " + row},
+      {ProgramOutcome::Kind::Exited, 0},
+  };
+  l.run("1");
+  for (int r = 19; r <= 22; ++r) EXPECT_EQ(l.s.row(r), framed(2, row)) << r;
+  EXPECT_EQ(l.s.row(23), framed(19, "Premi il tasto del programma che vuoi usare"));
+
+  // The next choice clears it all and puts the prompt back.
+  l.run("1");
+  for (int r = 19; r <= 23; ++r)
+    if (r != Numeri::PromptRow) EXPECT_EQ(l.s.row(r), framed(2, "")) << r;
+  EXPECT_EQ(l.s.row(Numeri::PromptRow), framed(19, "Premi il tasto del programma che vuoi usare"));
+}
+
 }  // namespace
 }  // namespace numeri

@@ -14,13 +14,6 @@
 
 namespace numeri {
 
-// How far ahead of the keys taken the device may read its input.
-enum class InputReading {
-  Ahead,     // in blocks: the input is this process's alone
-  KeyByKey,  // a byte at a time, so that a child process started meanwhile
-             // reads on from the first key not yet taken
-};
-
 class HeadlessDevice : public Device {
  public:
   HeadlessDevice(int inputFd, int outputFd, InputReading reading = InputReading::Ahead);

@@ -114,7 +114,7 @@ bool coloursRefused() {
 
 class TerminalDevice final : public Device {
  public:
-  TerminalDevice();
+  explicit TerminalDevice(InputReading reading);
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -142,6 +142,7 @@ class TerminalDevice final : public Device {
   int untilNoticeEnds(int waitMs) const;
   void accept(const DecodedKeys& keys);
 
+  InputReading reading_;
   int in_ = STDIN_FILENO;
   int out_ = STDOUT_FILENO;
   SCREEN* curses_ = nullptr;
@@ -162,7 +163,7 @@ class TerminalDevice final : public Device {
   KeyQueue keys_;
 };
 
-TerminalDevice::TerminalDevice() {
+TerminalDevice::TerminalDevice(InputReading reading) : reading_(reading) {
   useUtf8Characters();
   escapeDelayMs_ = escapeDelayMs(std::getenv("ESCDELAY"));
   if (::tcgetattr(in_, &shellModes_) != 0) throw FatalError("Il terminale non risponde.");
@@ -367,7 +368,8 @@ void TerminalDevice::readInput(int timeoutMs) {
   // the queue full a few bytes are still read, for the break key.
   std::array<std::uint8_t, 256> bytes{};
   const std::size_t room = keys_.room();
-  const std::size_t wanted = room > 2 + MinimumRead ? std::min(room - 2, bytes.size()) : MinimumRead;
+  std::size_t wanted = room > 2 + MinimumRead ? std::min(room - 2, bytes.size()) : MinimumRead;
+  if (reading_ == InputReading::KeyByKey) wanted = 1;
   const ssize_t got = (fd.revents & POLLIN) != 0 ? ::read(in_, bytes.data(), wanted) : 0;
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (got <= 0) {
@@ -410,7 +412,8 @@ void TerminalDevice::screenChanged(const Screen& screen) {
   lastFrame_ = now;
   handleEvents(screen);
   // Keys typed meanwhile: the break key must stop a program that only writes.
-  if (!inputEnded_) readInput(0);
+  // Reading key by key, the keys stay for the next wait, or a child.
+  if (!inputEnded_ && reading_ == InputReading::Ahead) readInput(0);
   present(screen);
 }
 
@@ -466,6 +469,8 @@ void TerminalDevice::reclaimTerminal(const Screen& screen) {
 
 }  // namespace
 
-std::unique_ptr<Device> openTerminalDevice() { return std::make_unique<TerminalDevice>(); }
+std::unique_ptr<Device> openTerminalDevice(InputReading reading) {
+  return std::make_unique<TerminalDevice>(reading);
+}
 
 }  // namespace numeri

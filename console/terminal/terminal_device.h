@@ -10,7 +10,8 @@ namespace numeri {
 // Takes over the terminal on standard input and output: the 80×25 screen at
 // its top-left in the PC colours, without the alternate screen, so that the
 // last screen stays in the terminal after the program. Throws FatalError when
-// the terminal cannot be driven.
-std::unique_ptr<Device> openTerminalDevice();
+// the terminal cannot be driven. KeyByKey leaves the keys typed after the one
+// taken in the terminal, for a program started meanwhile (the launcher's menu).
+std::unique_ptr<Device> openTerminalDevice(InputReading reading = InputReading::Ahead);
 
 }  // namespace numeri
