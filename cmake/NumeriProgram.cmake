@@ -73,7 +73,8 @@ endfunction()
 
 # numeri_script_tests(LABEL LIBRARY): every <LABEL>/*_<LABEL>.sh of the current
 # folder becomes the test LABEL.<name>, run with the built programs in BIN and
-# the folder's shared helpers (LIBRARY) in <LABEL uppercased>_LIB.
+# the folder's shared helpers (LIBRARY) in <LABEL uppercased>_LIB, in a UTF-8
+# locale (a test that wants another one sets it).
 function(numeri_script_tests label library)
   string(TOUPPER ${label} prefix)
   file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_${label}.sh)
@@ -83,6 +84,6 @@ function(numeri_script_tests label library)
     set_tests_properties(${label}.${name} PROPERTIES
       LABELS ${label}
       TIMEOUT 120
-      ENVIRONMENT "BIN=${NUMERI_BIN_DIR};${prefix}_LIB=${CMAKE_CURRENT_SOURCE_DIR}/${library}")
+      ENVIRONMENT "BIN=${NUMERI_BIN_DIR};${prefix}_LIB=${CMAKE_CURRENT_SOURCE_DIR}/${library};LC_ALL=C.UTF-8")
   endforeach()
 endfunction()

@@ -1,11 +1,13 @@
 #include "entry.h"
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
 #include "break_key.h"
+#include "charset.h"
 #include "exit_signals.h"
 #include "headless_device.h"
 #include "terminal_device.h"
@@ -44,11 +46,14 @@ void printHelp(const ProgramInfo& info) {
 }
 
 std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
+  // Characters are read and written in the user's character set.
+  std::setlocale(LC_CTYPE, "");
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
     return openTerminalDevice(info.startsPrograms ? InputReading::KeyByKey : InputReading::Ahead);
   const bool shared = info.startsPrograms || std::getenv(SharedInputVariable) != nullptr;
   return std::make_unique<HeadlessDevice>(STDIN_FILENO, STDOUT_FILENO,
-                                          shared ? InputReading::KeyByKey : InputReading::Ahead);
+                                          shared ? InputReading::KeyByKey : InputReading::Ahead,
+                                          localeCharset());
 }
 
 }  // namespace

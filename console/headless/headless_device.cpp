@@ -20,8 +20,9 @@ std::optional<Key> headlessKey(char32_t ch) {
   return std::nullopt;
 }
 
-HeadlessDevice::HeadlessDevice(int inputFd, int outputFd, InputReading reading)
-    : inputFd_(inputFd), outputFd_(outputFd), reading_(reading) {}
+HeadlessDevice::HeadlessDevice(int inputFd, int outputFd, InputReading reading, Charset charset)
+    : inputFd_(inputFd), outputFd_(outputFd), reading_(reading), charset_(charset),
+      decoder_(charset) {}
 
 bool HeadlessDevice::fillInput(int timeoutMs) {
   if (inputEnded_) return false;
@@ -74,11 +75,11 @@ void HeadlessDevice::writeRow(const Row& row, int length) {
   char* out = output_.data() + outputUsed_;
   for (int i = 0; i < end; ++i) {
     const std::uint8_t ch = row[i].ch;
-    // Printable ASCII is its own UTF-8 form.
+    // Printable ASCII is its own form in every set.
     if (ch >= 0x20 && ch < 0x7F)
       *out++ = static_cast<char>(ch);
     else
-      out += encodeUtf8(cp437ToUnicode(ch), out);
+      out += encodeIn(charset_, cp437Shown(ch, charset_), out);
   }
   *out++ = '\n';
   outputUsed_ = static_cast<std::size_t>(out - output_.data());

@@ -1,7 +1,8 @@
 // The device for pipes and scripts: keys are the bytes of standard input
-// (UTF-8, a line end is Enter, byte 3 is the break key), nothing is drawn while
-// the program runs, and standard output receives a plain UTF-8 transcript: each
-// row as it leaves the screen, then the final screen.
+// (in the user's character set, a line end is Enter, byte 3 is the break
+// key), nothing is drawn while the program runs, and standard output receives
+// a plain-text transcript in that set: each row as it leaves the screen, then
+// the final screen.
 #pragma once
 
 #include <array>
@@ -9,14 +10,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "charset.h"
 #include "device.h"
-#include "utf8_decoder.h"
 
 namespace numeri {
 
 class HeadlessDevice : public Device {
  public:
-  HeadlessDevice(int inputFd, int outputFd, InputReading reading = InputReading::Ahead);
+  HeadlessDevice(int inputFd, int outputFd, InputReading reading = InputReading::Ahead,
+                 Charset charset = Charset::Utf8);
 
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen&) override {}
@@ -44,7 +46,8 @@ class HeadlessDevice : public Device {
   std::size_t inputEnd_ = 0;
   bool inputEnded_ = false;
   bool afterCarriageReturn_ = false;
-  Utf8Decoder decoder_;
+  Charset charset_;
+  TextDecoder decoder_;
   std::array<char, 16384> output_{};
   std::size_t outputUsed_ = 0;
   bool outputFailed_ = false;

@@ -4,11 +4,48 @@
 
 #include "cp437.h"
 #include "curses_functions.h"
+#include "utf8_decoder.h"
 
 namespace numeri {
 
 namespace {
+
 constexpr std::uint8_t WindowMarker = 0x12;  // ↕
+
+// The terminal's own line for the arms of a box-drawing character.
+const cchar_t* lineGlyph(const BoxArms& arms) {
+  const int shape = (arms.up ? 8 : 0) | (arms.down ? 4 : 0) | (arms.left ? 2 : 0) | (arms.right ? 1 : 0);
+  switch (shape) {
+    case 0b1100: return WACS_VLINE;
+    case 0b0011: return WACS_HLINE;
+    case 0b0101: return WACS_ULCORNER;
+    case 0b0110: return WACS_URCORNER;
+    case 0b1001: return WACS_LLCORNER;
+    case 0b1010: return WACS_LRCORNER;
+    case 0b1101: return WACS_LTEE;
+    case 0b1110: return WACS_RTEE;
+    case 0b0111: return WACS_TTEE;
+    case 0b1011: return WACS_BTEE;
+    default: return WACS_PLUS;
+  }
+}
+
+// A CP437 byte as the terminal can show it: its glyph, the terminal's line
+// drawing where the character set lacks a box character, or its plain form.
+void glyphOf(Charset charset, std::uint8_t byte, attr_t attributes, short pair, cchar_t& glyph) {
+  const BoxArms arms = cp437BoxArms(byte);
+  if (!charsetHas(charset, byte) && arms.any()) {
+    std::array<wchar_t, CCHARW_MAX + 1> text{};
+    attr_t lineAttributes = A_NORMAL;
+    short linePair = 0;
+    getcchar(lineGlyph(arms), text.data(), &lineAttributes, &linePair, nullptr);
+    setcchar(&glyph, text.data(), attributes | lineAttributes, pair, nullptr);
+    return;
+  }
+  const wchar_t text[2] = {static_cast<wchar_t>(cp437Shown(byte, charset)), L'\0'};
+  setcchar(&glyph, text, attributes, pair, nullptr);
+}
+
 }  // namespace
 
 void TerminalCanvas::setUpColours(bool coloursRefused) {
@@ -84,18 +121,16 @@ void TerminalCanvas::drawCell(int row, int column, const Cell& cell) {
   if (look.bold) attributes |= A_BOLD;
   if (look.blink) attributes |= A_BLINK;
   if (look.reverse) attributes |= A_REVERSE;
-  const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
   cchar_t glyph{};
-  setcchar(&glyph, text, attributes, look.pair, nullptr);
+  glyphOf(charset_, cell.ch, attributes, look.pair, glyph);
   // The bottom-right cell reports ERR, as the cursor cannot move past it, but is drawn.
   mvwadd_wch(stdscr, row, column, &glyph);
 }
 
 // A reversed arrow: rows of the screen lie above or below the window.
 void TerminalCanvas::drawMarker(int row, int column) {
-  const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(WindowMarker)), L'\0'};
   cchar_t glyph{};
-  setcchar(&glyph, text, A_REVERSE, 0, nullptr);
+  glyphOf(charset_, WindowMarker, A_REVERSE, 0, glyph);
   mvwadd_wch(stdscr, row, column, &glyph);
 }
 
@@ -103,8 +138,18 @@ void TerminalCanvas::showNotice(const std::vector<std::string>& lines) {
   if (!lines.empty() && lines == notice_) return;
   erase();
   clearok(curscr, TRUE);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    mvaddstr(static_cast<int>(i), 0, lines[i].c_str());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    wmove(stdscr, static_cast<int>(i), 0);
+    Utf8Decoder decoder;
+    for (const char c : lines[i]) {
+      const auto ch = decoder.feed(static_cast<std::uint8_t>(c));
+      const auto byte = ch ? unicodeToCp437(*ch) : std::nullopt;
+      if (!byte) continue;
+      cchar_t glyph{};
+      glyphOf(charset_, *byte, A_NORMAL, 0, glyph);
+      wadd_wch(stdscr, &glyph);
+    }
+  }
   curs_set(0);
   cursorState_ = 0;
   wnoutrefresh(stdscr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "charset.h"
 #include "screen.h"
 #include "terminal_palette.h"
 #include "terminal_window.h"
@@ -17,6 +18,9 @@ namespace numeri {
 
 class TerminalCanvas {
  public:
+  // Characters the user's set lacks are drawn as the terminal's lines or in
+  // their plain form.
+  explicit TerminalCanvas(Charset charset) : charset_(charset) {}
   // Once ncurses is set up: the colour pairs of the PC palette, unless refused.
   void setUpColours(bool coloursRefused);
   // The terminal's contents are unknown (resized, resumed): redraw it all.
@@ -35,6 +39,7 @@ class TerminalCanvas {
   void drawCell(int row, int column, const Cell& cell);
   void drawMarker(int row, int column);
 
+  Charset charset_;
   ColourDepth depth_ = ColourDepth::None;
   bool valid_ = false;  // shown_ holds what the terminal shows
   std::vector<std::string> notice_;  // the notice standing, empty when none

@@ -6,7 +6,8 @@
 
 namespace numeri {
 
-// The capability's string, empty when the terminal has none.
+// The bytes to send for a capability (padding done), empty when the
+// terminal has none.
 std::string capability(const char* name);
 bool hasCapability(const char* name);
 // Empties the capability in ncurses' own copy, so that ncurses sends nothing for it.

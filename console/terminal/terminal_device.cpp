@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <langinfo.h>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -17,6 +15,7 @@
 #include <unistd.h>
 
 #include "break_key.h"
+#include "charset.h"
 #include "curses_functions.h"
 #include "key_queue.h"
 #include "program_basics.h"
@@ -102,9 +101,9 @@ void writeAll(int fd, std::string_view bytes) {
   }
 }
 
-void useUtf8Characters() {
+Charset userCharset() {
   std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  return localeCharset();
 }
 
 bool coloursRefused() {
@@ -149,6 +148,7 @@ class TerminalDevice final : public Device {
   termios shellModes_{};
   bool cursorShape_ = false;
   int escapeDelayMs_ = 0;
+  Charset charset_;
 
   bool inCurses_ = false;
   bool shapePending_ = false;
@@ -163,8 +163,8 @@ class TerminalDevice final : public Device {
   KeyQueue keys_;
 };
 
-TerminalDevice::TerminalDevice(InputReading reading) : reading_(reading) {
-  useUtf8Characters();
+TerminalDevice::TerminalDevice(InputReading reading)
+    : reading_(reading), charset_(userCharset()), canvas_(charset_), decoder_(charset_) {
   escapeDelayMs_ = escapeDelayMs(std::getenv("ESCDELAY"));
   if (::tcgetattr(in_, &shellModes_) != 0) throw FatalError("Il terminale non risponde.");
   // Ours before newterm, so that ncurses leaves these signals to us.

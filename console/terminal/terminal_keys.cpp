@@ -109,7 +109,7 @@ std::optional<Key> sequenceKey(std::uint8_t final, int code, int modifier) {
 
 void KeyDecoder::reset() {
   state_ = State::Ground;
-  utf8_.reset();
+  text_.reset();
 }
 
 DecodedKeys KeyDecoder::feed(std::uint8_t byte) {
@@ -158,11 +158,11 @@ DecodedKeys KeyDecoder::expire() {
 
 void KeyDecoder::feedGround(std::uint8_t byte, DecodedKeys& out) {
   if (byte >= 0x80) {
-    if (const auto ch = utf8_.feed(byte))
+    if (const auto ch = text_.feed(byte))
       if (const auto cp = unicodeToCp437(*ch)) out.add(Key::character(*cp));
     return;
   }
-  utf8_.reset();
+  text_.reset();
   if (byte == EscapeKey) {
     state_ = State::Escape;
   } else if (byte == 0) {

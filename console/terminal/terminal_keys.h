@@ -1,5 +1,5 @@
-// Turns the bytes a terminal sends for keys into PC keys: UTF-8 characters
-// into CP437, control bytes into their codes, and the xterm escape sequences
+// Turns the bytes a terminal sends for keys into PC keys: characters (UTF-8,
+// or Latin-1 in such a locale) into CP437, control bytes into their codes, and the xterm escape sequences
 // (CSI and SS3, with modifier parameters) into extended keys with PC scan
 // codes. Pure: the caller reads the bytes and keeps the time.
 #pragma once
@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "charset.h"
 #include "device.h"
-#include "utf8_decoder.h"
 
 namespace numeri {
 
@@ -27,6 +27,8 @@ inline constexpr std::uint8_t QuitKey = 28;     // Ctrl-\, the terminal's quit k
 
 class KeyDecoder {
  public:
+  // Characters come in the user's character set.
+  explicit KeyDecoder(Charset charset = Charset::Utf8) : text_(charset) {}
   DecodedKeys feed(std::uint8_t byte);
   // No byte followed within the escape delay: a lone Escape is the Escape
   // key, an unfinished sequence is dropped.
@@ -48,7 +50,7 @@ class KeyDecoder {
   static constexpr int MaxParameterValue = 9999;
 
   State state_ = State::Ground;
-  Utf8Decoder utf8_;
+  TextDecoder text_;
   std::array<int, MaxParameters> parameters_{};
   int parameterCount_ = 0;  // parameters begun, 0 when none was written
   bool unknown_ = false;    // a form no key uses: dropped at its end
