@@ -18,4 +18,11 @@ inline void loadBuiltPrimeTable(PrimeTable& table) {
   s.run([&](Console& console) { loadPrimeTable(console, "", 1, table, builtPrimeFileDirectories()); });
 }
 
+// Runs a fresh Program that loads the prime table, from the built file, on
+// the keys queued so far.
+template <class Program>
+bool runWithBuiltPrimeTable(ScriptedConsole& s) {
+  return s.runProgram<Program>(builtPrimeFileDirectories());
+}
+
 }  // namespace numeri::testing

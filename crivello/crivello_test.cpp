@@ -73,10 +73,10 @@ TEST(Crivello, TitleScreenFirst) {
 TEST(Crivello, GridAndTheWaitForTwo) {
   ScriptedConsole s;
   runWithPresses(s, 1);
-  EXPECT_EQ(s.row(1), gridRow(1));
+  std::string grid;
+  for (int row = 1; row <= 24; ++row) grid += gridRow(row) + "\n";
+  EXPECT_EQ(s.text(), grid + std::string(16, ' ') + Prompt + "2\n");
   EXPECT_EQ(s.row(1).substr(0, 8), "       2");
-  EXPECT_EQ(s.row(2), gridRow(2));
-  EXPECT_EQ(s.row(24), gridRow(24));
   EXPECT_EQ(s.row(24).substr(72), " 479 480");
   for (int column = 1; column <= 4; ++column) EXPECT_EQ(s.cell(column, 1).ch, ' ');
 
@@ -88,7 +88,6 @@ TEST(Crivello, GridAndTheWaitForTwo) {
   EXPECT_FALSE(s.cell(9, 1).blinks());
   EXPECT_EQ(s.cell(80, 24).foreground(), LightGrey);
 
-  EXPECT_EQ(s.row(25), std::string(16, ' ') + Prompt + "2");
   EXPECT_EQ(s.cell(17, 25).foreground(), Yellow);
   EXPECT_FALSE(s.cell(17, 25).blinks());
   EXPECT_EQ(s.cursorColumn(), 62);

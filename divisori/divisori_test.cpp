@@ -27,10 +27,7 @@ std::vector<std::int32_t> divisorsOf(Divisori& d, std::int32_t n) {
   return list;
 }
 
-bool runDivisori(ScriptedConsole& s) {
-  auto program = std::make_unique<Divisori>(testing::builtPrimeFileDirectories());
-  return s.run([&](Console& console) { program->run(console); });
-}
+bool runDivisori(ScriptedConsole& s) { return testing::runWithBuiltPrimeTable<Divisori>(s); }
 
 TEST(Divisori, ListsEveryDivisorInIncreasingOrder) {
   const auto d = loadedDivisori();
@@ -125,16 +122,17 @@ TEST(Divisori, FirstPassLayout) {
   ScriptedConsole s;
   s.type("12\ns");
   EXPECT_FALSE(runDivisori(s));  // the keys run out at the second prompt
-  EXPECT_EQ(s.row(1), "");
-  EXPECT_EQ(s.row(2), "Quale numero ? (max=2147483647) 12");
-  EXPECT_EQ(s.row(3), "");
-  EXPECT_EQ(s.row(4), "");
-  EXPECT_EQ(s.row(5), "1  2  3  4  6  12");
-  EXPECT_EQ(s.row(6), "");
-  EXPECT_EQ(s.row(7), "Ancora? (s/n)");
-  EXPECT_EQ(s.row(8), "");
-  EXPECT_EQ(s.row(9), "");
-  EXPECT_EQ(s.row(10), "Quale numero ? (max=2147483647)");
+  EXPECT_EQ(s.text(),
+            "\n"
+            "Quale numero ? (max=2147483647) 12\n"
+            "\n"
+            "\n"
+            "1  2  3  4  6  12\n"
+            "\n"
+            "Ancora? (s/n)\n"
+            "\n"
+            "\n"
+            "Quale numero ? (max=2147483647)\n");
   EXPECT_EQ(s.cursorColumn(), 33);
   EXPECT_EQ(s.cursorRow(), 10);
 }
@@ -145,10 +143,11 @@ TEST(Divisori, TwoSpacesFollowEveryDivisor) {
   ScriptedConsole s;
   s.type("816\nn");
   EXPECT_TRUE(runDivisori(s));
-  EXPECT_EQ(s.row(5), "1  2  3  4  6  8  12  16  17  24  34  48  51  68  102  136  204  272  408  816");
-  EXPECT_EQ(s.row(6), "");
-  EXPECT_EQ(s.row(7), "");
-  EXPECT_EQ(s.row(8), "Ancora? (s/n)");
+  EXPECT_EQ(s.rows(5, 8),
+            "1  2  3  4  6  8  12  16  17  24  34  48  51  68  102  136  204  272  408  816\n"
+            "\n"
+            "\n"
+            "Ancora? (s/n)\n");
   EXPECT_EQ(s.cursorColumn(), 1);
   EXPECT_EQ(s.cursorRow(), 10);
 }
@@ -158,9 +157,12 @@ TEST(Divisori, ASecondNumberOnTheLineIsTakenByTheNextPass) {
   s.type("12 15\ns");
   EXPECT_FALSE(runDivisori(s));
   // No line was read in the second pass, so its list starts two rows below the prompt.
-  EXPECT_EQ(s.row(10), "Quale numero ? (max=2147483647)");
-  EXPECT_EQ(s.row(12), "1  3  5  15");
-  EXPECT_EQ(s.row(14), "Ancora? (s/n)");
+  EXPECT_EQ(s.rows(10, 14),
+            "Quale numero ? (max=2147483647)\n"
+            "\n"
+            "1  3  5  15\n"
+            "\n"
+            "Ancora? (s/n)\n");
 }
 
 TEST(Divisori, ZeroAndWhatIsNotANaturalNumberGetALineInsteadOfAList) {
@@ -179,10 +181,15 @@ TEST(Divisori, ZeroAndWhatIsNotANaturalNumberGetALineInsteadOfAList) {
     ScriptedConsole s;
     s.type(std::string(c.typed) + "\ns7\n");
     EXPECT_FALSE(runDivisori(s));
-    EXPECT_EQ(s.row(5), c.line);
-    EXPECT_EQ(s.row(7), "Ancora? (s/n)");
-    EXPECT_EQ(s.row(10), "Quale numero ? (max=2147483647) 7");
-    EXPECT_EQ(s.row(13), "1  7");
+    EXPECT_EQ(s.rows(5, 13), std::string(c.line) + "\n"
+                             "\n"
+                             "Ancora? (s/n)\n"
+                             "\n"
+                             "\n"
+                             "Quale numero ? (max=2147483647) 7\n"
+                             "\n"
+                             "\n"
+                             "1  7\n");
   }
 }
 

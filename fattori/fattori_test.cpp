@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "prime_table_fixture.h"
@@ -12,13 +11,17 @@ namespace {
 
 using testing::ScriptedConsole;
 
-// Runs fattori on the keys queued so far, with the table of the build tree.
-bool runFattori(ScriptedConsole& s) {
-  auto program = std::make_unique<Fattori>(testing::builtPrimeFileDirectories());
-  return s.run([&](Console& console) { program->run(console); });
-}
+bool runFattori(ScriptedConsole& s) { return testing::runWithBuiltPrimeTable<Fattori>(s); }
 
 const std::string Rule = "Deve essere un numero naturale non superiore a 2147483647.";
+
+// The screen of one answer: the exponents on row 9, the factors (or a
+// refusal) on row 10, the question on row 12.
+std::string answerScreen(const std::string& exponents, const std::string& factors) {
+  return std::string(8, '\n') + exponents + "\n" + factors + "\n"
+         "\n"
+         "Ancora? (s/n)\n";
+}
 
 TEST(Fattori, WritesTheFactorsWithRaisedExponents) {
   struct Case {
@@ -46,19 +49,16 @@ TEST(Fattori, WritesTheFactorsWithRaisedExponents) {
     ScriptedConsole s;
     s.type(std::string(c.typed) + "\n");
     EXPECT_FALSE(runFattori(s));  // the keys run out at the question
-    EXPECT_EQ(s.row(9), c.exponents);
-    EXPECT_EQ(s.row(10), c.factors);
-    EXPECT_EQ(s.row(12), "Ancora? (s/n)");
+    EXPECT_EQ(s.text(), answerScreen(c.exponents, c.factors));
     EXPECT_EQ(s.cursorColumn(), 1);
     EXPECT_EQ(s.cursorRow(), 13);
-    for (int row : {1, 8, 11, 13}) EXPECT_EQ(s.row(row), "") << row;
   }
 }
 
 TEST(Fattori, PromptsOnTheFirstRow) {
   ScriptedConsole s;
   EXPECT_FALSE(runFattori(s));
-  EXPECT_EQ(s.row(1), "Che numero? (max=2147483647)");
+  EXPECT_EQ(s.text(), "Che numero? (max=2147483647)\n");
   EXPECT_EQ(s.cursorColumn(), 30);
   EXPECT_EQ(s.cursorRow(), 1);
 }
@@ -67,8 +67,7 @@ TEST(Fattori, ASecondNumberOnTheLineIsTakenByTheNextPass) {
   ScriptedConsole s;
   s.type("12 15\ns");
   EXPECT_FALSE(runFattori(s));
-  EXPECT_EQ(s.row(10), "15 = 3*5");
-  EXPECT_EQ(s.row(12), "Ancora? (s/n)");
+  EXPECT_EQ(s.text(), answerScreen("", "15 = 3*5"));
 }
 
 TEST(Fattori, RefusesWhatIsNotANaturalNumberAndGoesOn) {
@@ -78,16 +77,14 @@ TEST(Fattori, RefusesWhatIsNotANaturalNumberAndGoesOn) {
     // The rest of the refused line is dropped: the next pass waits for input.
     s.type(std::string(typed) + " 7\ns");
     EXPECT_FALSE(runFattori(s));
-    EXPECT_EQ(s.row(1), "Che numero? (max=2147483647)");
+    EXPECT_EQ(s.text(), "Che numero? (max=2147483647)\n");
     EXPECT_EQ(s.cursorColumn(), 30);
     EXPECT_EQ(s.cursorRow(), 1);
 
     ScriptedConsole once;
     once.type(std::string(typed) + "\n");
     EXPECT_FALSE(runFattori(once));
-    EXPECT_EQ(once.row(9), "");
-    EXPECT_EQ(once.row(10), Rule);
-    EXPECT_EQ(once.row(12), "Ancora? (s/n)");
+    EXPECT_EQ(once.text(), answerScreen("", Rule));
   }
 }
 
@@ -95,10 +92,8 @@ TEST(Fattori, EndsWithTheFarewellOnRow21) {
   ScriptedConsole s;
   s.type("360\nxS6\nn");
   EXPECT_TRUE(runFattori(s));
-  EXPECT_EQ(s.row(10), "6 = 2*3");
-  EXPECT_EQ(s.row(12), "Ancora? (s/n)");
-  EXPECT_EQ(s.row(13), "");
-  EXPECT_EQ(s.row(21), "Grazie per aver usato questo programma.");
+  EXPECT_EQ(s.text(), answerScreen("", "6 = 2*3") + std::string(8, '\n') +
+                          "Grazie per aver usato questo programma.\n");
   EXPECT_EQ(s.cursorColumn(), 1);
   EXPECT_EQ(s.cursorRow(), 22);
 }

@@ -27,40 +27,41 @@ TEST(Periodo, CreditsScreenWaitsWithTheCursorHidden) {
 
 TEST(Periodo, ResultAndLengths) {
   const struct {
-    const char* typed;
+    const char* numerator;
+    const char* denominator;
     const char* result;
-    std::vector<std::string> lengths;
+    const char* lengths;
   } cases[] = {
-      {"1\n3\n", "1/3=0,(3)", {"Lunghezza Periodo: 1"}},
-      {"1\n6\n", "1/6=0,1(6)", {"Lunghezza Antiperiodo: 1", "Lunghezza Periodo: 1"}},
-      {"1\n12\n", "1/12=0,08(3)", {"Lunghezza Antiperiodo: 2", "Lunghezza Periodo: 1"}},
-      {"1\n4\n", "1/4=0,25", {"Lunghezza Antiperiodo: 2"}},
-      {"5\n2\n", "5/2=2,5", {"Lunghezza Antiperiodo: 1"}},
-      {"4\n2\n", "4/2=2", {}},
-      {"0\n5\n", "0/5=0", {}},
-      {"7\n1\n", "7/1=7", {}},
-      {"22\n7\n", "22/7=3,(142857)", {"Lunghezza Periodo: 6"}},
-      {"1\n81\n", "1/81=0,(012345679)", {"Lunghezza Periodo: 9"}},
-      {"1\n64000\n", "1/64000=0,000015625", {"Lunghezza Antiperiodo: 9"}},
-      {"2147483647\n64000\n", "2147483647/64000=33554,431984375", {"Lunghezza Antiperiodo: 9"}},
+      {"1", "3", "1/3=0,(3)", "Lunghezza Periodo: 1\n"},
+      {"1", "6", "1/6=0,1(6)", "Lunghezza Antiperiodo: 1\nLunghezza Periodo: 1\n"},
+      {"1", "12", "1/12=0,08(3)", "Lunghezza Antiperiodo: 2\nLunghezza Periodo: 1\n"},
+      {"1", "4", "1/4=0,25", "Lunghezza Antiperiodo: 2\n"},
+      {"5", "2", "5/2=2,5", "Lunghezza Antiperiodo: 1\n"},
+      {"4", "2", "4/2=2", ""},
+      {"0", "5", "0/5=0", ""},
+      {"7", "1", "7/1=7", ""},
+      {"22", "7", "22/7=3,(142857)", "Lunghezza Periodo: 6\n"},
+      {"1", "81", "1/81=0,(012345679)", "Lunghezza Periodo: 9\n"},
+      {"1", "64000", "1/64000=0,000015625", "Lunghezza Antiperiodo: 9\n"},
+      {"2147483647", "64000", "2147483647/64000=33554,431984375", "Lunghezza Antiperiodo: 9\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.result);
     ScriptedConsole s;
-    s.type(c.typed);
+    s.type(std::string(c.numerator) + "\n" + c.denominator + "\n");
     EXPECT_FALSE(s.runProgram<Periodo>());
-    EXPECT_EQ(s.row(1), "");
-    EXPECT_EQ(s.row(3), "");
-    EXPECT_EQ(s.row(4).substr(0, 12), "Numeratore? ");
-    EXPECT_EQ(s.row(5).substr(0, 14), "Denominatore? ");
-    EXPECT_EQ(s.row(6), "");
-    EXPECT_EQ(s.row(ResultRow), c.result);
-    EXPECT_EQ(s.row(ResultRow + 1), "");
-    int row = ResultRow + 2;
-    for (const std::string& line : c.lengths) EXPECT_EQ(s.row(row++), line);
-    EXPECT_EQ(s.row(row), "");
-    EXPECT_EQ(s.row(row + 1), "");
-    EXPECT_EQ(s.row(row + 2), "Ancora? (s/n)");
+    EXPECT_EQ(s.text(), "\n"
+                        "\n"
+                        "\n"
+                        "Numeratore? " + std::string(c.numerator) + "\n"
+                        "Denominatore? " + c.denominator + "\n"
+                        "\n" +
+                        c.result + "\n"
+                        "\n" +
+                        c.lengths +
+                        "\n"
+                        "\n"
+                        "Ancora? (s/n)\n");
     EXPECT_EQ(s.cursorColumn(), 15);
   }
 }
@@ -69,37 +70,57 @@ TEST(Periodo, KeyThatEndsTheCreditsScreenStartsTheNumerator) {
   ScriptedConsole s;
   s.type("22 5\n7\n");
   s.runProgram<Periodo>();
-  EXPECT_EQ(s.row(4), "Numeratore? 22 5");
-  EXPECT_EQ(s.row(5), "Denominatore? 7");  // the 5 typed after 22 was dropped
-  EXPECT_EQ(s.row(ResultRow), "22/7=3,(142857)");
+  // The 5 typed after 22 was dropped.
+  EXPECT_EQ(s.rows(4, ResultRow),
+            "Numeratore? 22 5\n"
+            "Denominatore? 7\n"
+            "\n"
+            "22/7=3,(142857)\n");
   EXPECT_TRUE(s.screen().cursorVisible());
 }
 
 TEST(Periodo, RefusedInputIsAskedAgain) {
   const struct {
     const char* typed;
-    std::vector<std::string> rows;  // from row 4
+    int lastRow;
+    const char* rows;  // from row 4
   } cases[] = {
-      {"1\n64001\n64000\n",
-       {"Numeratore? 1", "Denominatore? 64001", "Troppo grande! Non deve superare 64000...",
-        "Denominatore? 64000", "", "1/64000=0,000015625"}},
-      {"-1\nabc\n3\n7\n",
-       {"Numeratore? -1", "Deve essere un numero naturale non superiore a 2147483647.",
-        "Numeratore? abc", "Deve essere un numero naturale non superiore a 2147483647.",
-        "Numeratore? 3", "Denominatore? 7", "", "3/7=0,(428571)"}},
-      {"1\n0\n-3\nuno\n99999999999\n3\n",
-       {"Numeratore? 1", "Denominatore? 0", "Deve essere un numero naturale da 1 a 64000.",
-        "Denominatore? -3", "Deve essere un numero naturale da 1 a 64000.", "Denominatore? uno",
-        "Deve essere un numero naturale da 1 a 64000.", "Denominatore? 99999999999",
-        "Deve essere un numero naturale da 1 a 64000.", "Denominatore? 3", "", "1/3=0,(3)"}},
+      {"1\n64001\n64000\n", 9,
+       "Numeratore? 1\n"
+       "Denominatore? 64001\n"
+       "Troppo grande! Non deve superare 64000...\n"
+       "Denominatore? 64000\n"
+       "\n"
+       "1/64000=0,000015625\n"},
+      {"-1\nabc\n3\n7\n", 11,
+       "Numeratore? -1\n"
+       "Deve essere un numero naturale non superiore a 2147483647.\n"
+       "Numeratore? abc\n"
+       "Deve essere un numero naturale non superiore a 2147483647.\n"
+       "Numeratore? 3\n"
+       "Denominatore? 7\n"
+       "\n"
+       "3/7=0,(428571)\n"},
+      {"1\n0\n-3\nuno\n99999999999\n3\n", 15,
+       "Numeratore? 1\n"
+       "Denominatore? 0\n"
+       "Deve essere un numero naturale da 1 a 64000.\n"
+       "Denominatore? -3\n"
+       "Deve essere un numero naturale da 1 a 64000.\n"
+       "Denominatore? uno\n"
+       "Deve essere un numero naturale da 1 a 64000.\n"
+       "Denominatore? 99999999999\n"
+       "Deve essere un numero naturale da 1 a 64000.\n"
+       "Denominatore? 3\n"
+       "\n"
+       "1/3=0,(3)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     ScriptedConsole s;
     s.type(c.typed);
     s.runProgram<Periodo>();
-    int row = 4;
-    for (const std::string& line : c.rows) EXPECT_EQ(s.row(row++), line);
+    EXPECT_EQ(s.rows(4, c.lastRow), c.rows);
   }
 }
 
@@ -132,10 +153,11 @@ TEST(Periodo, FarewellAfterNo) {
   s.type("1\n4\nn");
   EXPECT_TRUE(s.runProgram<Periodo>());
   const int ancora = s.cursorRow() - 4;
-  EXPECT_EQ(s.row(ancora), "Ancora? (s/n)");
-  EXPECT_EQ(s.row(ancora + 1), "");
-  EXPECT_EQ(s.row(ancora + 2), "Grazie per aver usato questo programma!");
-  EXPECT_EQ(s.row(ancora + 3), "");
+  EXPECT_EQ(s.rows(ancora, ancora + 3),
+            "Ancora? (s/n)\n"
+            "\n"
+            "Grazie per aver usato questo programma!\n"
+            "\n");
   EXPECT_EQ(s.cursorColumn(), 1);
 }
 
@@ -157,11 +179,13 @@ TEST(Periodo, LongestPeriodOnOneWrappedLine) {
   s.runProgram<Periodo>();
   // "1/63949=0,(" + 63948 digits + ")" is 63960 characters: 799 full rows and 40 more.
   const std::string digits = longDivisionDigits(63949, 63948);
-  EXPECT_EQ(s.row(19), digits.substr(digits.size() - 80 - 39, 80));
-  EXPECT_EQ(s.row(20), digits.substr(digits.size() - 39) + ")");
-  EXPECT_EQ(s.row(21), "");
-  EXPECT_EQ(s.row(22), "Lunghezza Periodo: 63948");
-  EXPECT_EQ(s.row(25), "Ancora? (s/n)");
+  EXPECT_EQ(s.rows(19, 25), digits.substr(digits.size() - 80 - 39, 80) + "\n" +
+                                digits.substr(digits.size() - 39) + ")\n"
+                                "\n"
+                                "Lunghezza Periodo: 63948\n"
+                                "\n"
+                                "\n"
+                                "Ancora? (s/n)\n");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ using testing::ScriptedConsole;
 
 // Rows of one pass on a fresh screen: the three prompts on rows 4 to 6, the
 // heading on row 8, the digits on row 10.
-constexpr int HeadingRow = 8;
 constexpr int DigitsRow = 10;
 
 std::string answers(const std::string& n, const std::string& d, const std::string& k) {
@@ -48,16 +47,17 @@ TEST(Sviluppo, HeadingThenDigits) {
     ScriptedConsole s;
     s.type(answers(c.n, c.d, c.k));  // the first key also ends the credits screen
     EXPECT_FALSE(s.runProgram<Sviluppo>());
-    EXPECT_EQ(s.row(3), "");
-    EXPECT_EQ(s.row(4), std::string("Numeratore? ") + c.n);
-    EXPECT_EQ(s.row(5), std::string("Denominatore? ") + c.d);
-    EXPECT_EQ(s.row(6), std::string("Quante cifre decimali? ") + c.k);
-    EXPECT_EQ(s.row(7), "");
-    EXPECT_EQ(s.row(HeadingRow), std::string("Sviluppo decimale della frazione ") + c.n + "/" + c.d);
-    EXPECT_EQ(s.row(9), "");
-    EXPECT_EQ(s.row(DigitsRow), c.digits);
-    EXPECT_EQ(s.row(11), "");
-    EXPECT_EQ(s.row(12), "Ancora? (s/n)");
+    const std::string n = c.n, d = c.d, k = c.k;
+    EXPECT_EQ(s.rows(3, 12), "\n"
+                             "Numeratore? " + n + "\n"
+                             "Denominatore? " + d + "\n"
+                             "Quante cifre decimali? " + k + "\n"
+                             "\n"
+                             "Sviluppo decimale della frazione " + n + "/" + d + "\n"
+                             "\n" +
+                             c.digits + "\n"
+                             "\n"
+                             "Ancora? (s/n)\n");
     EXPECT_EQ(s.cursorColumn(), 15);
   }
 }
@@ -66,10 +66,11 @@ TEST(Sviluppo, LongExpansionWrapsWithoutLineEnd) {
   ScriptedConsole s;
   s.type(answers("1", "3", "200"));
   s.runProgram<Sviluppo>();
-  EXPECT_EQ(s.row(DigitsRow), "0," + std::string(78, '3'));
-  EXPECT_EQ(s.row(DigitsRow + 1), std::string(80, '3'));
-  EXPECT_EQ(s.row(DigitsRow + 2), std::string(42, '3'));
-  EXPECT_EQ(s.row(DigitsRow + 4), "Ancora? (s/n)");
+  EXPECT_EQ(s.rows(DigitsRow, DigitsRow + 4), "0," + std::string(78, '3') + "\n" +
+                                                  std::string(80, '3') + "\n" +
+                                                  std::string(42, '3') + "\n"
+                                                  "\n"
+                                                  "Ancora? (s/n)\n");
 }
 
 TEST(Sviluppo, RefusesWhatItCannotComputeWith) {
@@ -95,10 +96,9 @@ TEST(Sviluppo, RefusesWhatItCannotComputeWith) {
     ScriptedConsole s;
     s.type(c.typed);
     EXPECT_FALSE(s.runProgram<Sviluppo>());
-    EXPECT_EQ(s.row(7), "");
-    EXPECT_EQ(s.row(HeadingRow), c.message);
-    EXPECT_EQ(s.row(9), "");
-    EXPECT_EQ(s.row(10), "Ancora? (s/n)");
+    EXPECT_EQ(s.rows(7, 10), "\n" + c.message + "\n"
+                             "\n"
+                             "Ancora? (s/n)\n");
     EXPECT_EQ(s.screen().lastTextRow(), 10);
   }
 }
@@ -108,18 +108,29 @@ TEST(Sviluppo, EnterStartsAgainAndNoSaysGoodbye) {
   s.type(answers("1 2", "8", "3") + "\n" + answers("2", "3", "4") + "n");
   EXPECT_TRUE(s.runProgram<Sviluppo>());
   // The two passes and the farewell have pushed everything up by two rows.
-  EXPECT_EQ(s.row(2), "Numeratore? 1 2");
-  EXPECT_EQ(s.row(3), "Denominatore? 8");
-  EXPECT_EQ(s.row(8), "0,125");
-  EXPECT_EQ(s.row(9), "");
-  EXPECT_EQ(s.row(10), "Ancora? (s/n)");
-  EXPECT_EQ(s.row(11), "");
-  EXPECT_EQ(s.row(12), "");
-  EXPECT_EQ(s.row(13), "Numeratore? 2");
-  EXPECT_EQ(s.row(19), "0,6666");
-  EXPECT_EQ(s.row(21), "Ancora? (s/n)");
-  EXPECT_EQ(s.row(22), "");
-  EXPECT_EQ(s.row(23), "Grazie per aver usato questo programma!");
+  EXPECT_EQ(s.rows(2, 23),
+            "Numeratore? 1 2\n"
+            "Denominatore? 8\n"
+            "Quante cifre decimali? 3\n"
+            "\n"
+            "Sviluppo decimale della frazione 1/8\n"
+            "\n"
+            "0,125\n"
+            "\n"
+            "Ancora? (s/n)\n"
+            "\n"
+            "\n"
+            "Numeratore? 2\n"
+            "Denominatore? 3\n"
+            "Quante cifre decimali? 4\n"
+            "\n"
+            "Sviluppo decimale della frazione 2/3\n"
+            "\n"
+            "0,6666\n"
+            "\n"
+            "Ancora? (s/n)\n"
+            "\n"
+            "Grazie per aver usato questo programma!\n");
   EXPECT_EQ(s.cursorRow(), 25);
   EXPECT_EQ(s.cursorColumn(), 1);
 }

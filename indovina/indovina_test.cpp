@@ -17,16 +17,19 @@ const char* const Question = "Il numero che hai pensato è maggiore di ";
 // Checks one game on the screen: the first screen, the questions with the
 // reading of each answer ("50? (S/N) No"), the number named and the repeat question.
 void expectGame(const ScriptedConsole& s, const std::vector<std::string>& questions, int named) {
-  EXPECT_EQ(s.row(1), "Pensa un numero tra 0 e 100, poi premi un tasto:");
-  EXPECT_EQ(s.row(2), "l'elaboratore scoprirà qual è facendoti al più 7 domande.");
-  EXPECT_EQ(s.row(3), "");
-  int row = 4;
-  for (const std::string& question : questions) EXPECT_EQ(s.row(row++), Question + question);
-  EXPECT_EQ(s.row(row++), "");
-  EXPECT_EQ(s.row(row++), "Avevi pensato il numero " + std::to_string(named));
-  for (int empty = 0; empty < 3; ++empty) EXPECT_EQ(s.row(row++), "");
-  EXPECT_EQ(s.row(row), "Ancora? (s/n)");
-  EXPECT_EQ(s.cursorRow(), row);
+  std::string screen =
+      "Pensa un numero tra 0 e 100, poi premi un tasto:\n"
+      "l'elaboratore scoprirà qual è facendoti al più 7 domande.\n"
+      "\n";
+  for (const std::string& question : questions) screen += Question + question + "\n";
+  screen += "\n"
+            "Avevi pensato il numero " + std::to_string(named) + "\n"
+            "\n"
+            "\n"
+            "\n"
+            "Ancora? (s/n)\n";
+  EXPECT_EQ(s.text(), screen);
+  EXPECT_EQ(s.cursorRow(), s.screen().lastTextRow());
   EXPECT_EQ(s.cursorColumn(), 15);
 }
 

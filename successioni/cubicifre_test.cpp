@@ -66,13 +66,12 @@ TEST(Cubicifre, NineDigitValuesRunTogether) {
   ScriptedConsole s;
   s.type("999999999\n");
   s.runProgram<Cubicifre>();
-  EXPECT_EQ(s.row(7),
-            "999999999997007373991027713973242993921168882781231722476379936107852247 1226103");
-  EXPECT_EQ(s.row(8),
-            "     261     225     141      66     432      99    1458     702     351     153");
-  EXPECT_EQ(s.row(9), "");
-  EXPECT_EQ(s.row(10), "");
-  EXPECT_EQ(s.row(11), "Ancora? (s/n)");
+  EXPECT_EQ(s.rows(7, 11),
+            "999999999997007373991027713973242993921168882781231722476379936107852247 1226103\n"
+            "     261     225     141      66     432      99    1458     702     351     153\n"
+            "\n"
+            "\n"
+            "Ancora? (s/n)\n");
 }
 
 TEST(Cubicifre, RefusesStartValuesWhoseSequenceNeedNotEnd) {

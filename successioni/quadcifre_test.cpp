@@ -60,9 +60,11 @@ TEST(Quadcifre, AValueWiderThanItsFieldShiftsTheFieldsAfterIt) {
   ScriptedConsole s;
   s.type("-12345678\n");
   s.runProgram<Quadcifre>();
-  EXPECT_EQ(s.row(7), "-12345678     343      34      25      29      85      89     145      42      2");
-  EXPECT_EQ(s.row(8), "0       4");
-  EXPECT_EQ(s.row(10), "Ancora? (s/n)");
+  EXPECT_EQ(s.rows(7, 10),
+            "-12345678     343      34      25      29      85      89     145      42      2\n"
+            "0       4\n"
+            "\n"
+            "Ancora? (s/n)\n");
 }
 
 TEST(Quadcifre, RefusesZeroAndWhatIsNotANumber) {

@@ -32,4 +32,12 @@ void ScriptedConsole::type(std::string_view utf8) { device.type(toCp437(utf8)); 
 
 std::string ScriptedConsole::row(int row) const { return cp437ToUtf8(console.screen().rowText(row)); }
 
+std::string ScriptedConsole::rows(int first, int last) const {
+  std::string text;
+  for (int r = first; r <= last; ++r) text += row(r) + "\n";
+  return text;
+}
+
+std::string ScriptedConsole::text() const { return rows(1, console.screen().lastTextRow()); }
+
 }  // namespace numeri::testing

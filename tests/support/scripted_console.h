@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "break_key.h"
 #include "console.h"
@@ -36,15 +37,20 @@ class ScriptedConsole {
     }
   }
 
-  // Runs a fresh Program.
-  template <class Program>
-  bool runProgram() {
-    auto program = std::make_unique<Program>();
+  // Runs a fresh Program, made from arguments.
+  template <class Program, class... Arguments>
+  bool runProgram(Arguments&&... arguments) {
+    auto program = std::make_unique<Program>(std::forward<Arguments>(arguments)...);
     return run([&](Console& c) { program->run(c); });
   }
 
   // A row as UTF-8, trailing blanks dropped.
   std::string row(int row) const;
+  // Rows first to last as they read, each ended by "\n", for comparing a
+  // block of the screen with one literal.
+  std::string rows(int first, int last) const;
+  // The whole screen in the same form, down to its last row holding text.
+  std::string text() const;
   const Cell& cell(int column, int row) const { return console.screen().cell(column, row); }
   int cursorColumn() const { return console.screen().cursorColumn(); }
   int cursorRow() const { return console.screen().cursorRow(); }
