@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <utility>
 
 #include "program_basics.h"
 #include "text_io.h"
@@ -26,14 +28,26 @@ constexpr int CountdownRow = 12;
 constexpr int SentenceColumn = 12;
 constexpr int CountdownColumn = 50;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// The file as a descriptor that never blocks: its waits go through the
+// console, which keeps the screen drawn and the break key working.
+class PrimeFile {
+ public:
+  PrimeFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  ~PrimeFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PrimeFile(PrimeFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+  PrimeFile(const PrimeFile&) = delete;
+  PrimeFile& operator=(const PrimeFile&) = delete;
+  PrimeFile& operator=(PrimeFile&&) = delete;
 
-struct PrimeFile {
-  File file;
-  std::filesystem::path path;
+  int fd() const { return fd_; }
+  const std::filesystem::path& path() const { return path_; }
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+  std::filesystem::path path_;
 };
 
 [[noreturn]] void unreadable(const std::filesystem::path& path) {
@@ -46,9 +60,14 @@ PrimeFile openPrimeFile(const std::vector<std::filesystem::path>& directories) {
   std::string searched;
   for (const auto& directory : directories) {
     auto path = directory / PrimeFileName;
-    errno = 0;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (file) return {std::move(file), std::move(path)};
+    // Not blocking: a FIFO opens at once, and is then waited for like any file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      PrimeFile file(fd, std::move(path));
+      struct stat status{};
+      if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) unreadable(file.path());
+      return file;
+    }
     if (errno != ENOENT && errno != ENOTDIR) unreadable(path);
     searched += (searched.empty() ? "" : ", ") + directory.string();
   }
@@ -56,7 +75,7 @@ PrimeFile openPrimeFile(const std::vector<std::filesystem::path>& directories) {
                    " con la tabella dei numeri primi; l'ho cercato in: " + searched + ".");
 }
 
-std::int32_t decodeRecord(const std::array<unsigned char, PrimeRecordBytes>& bytes) {
+std::int32_t decodeRecord(const unsigned char* bytes) {
   std::uint32_t bits = 0;
   for (int k = PrimeRecordBytes - 1; k >= 0; --k) bits = (bits << 8) | bytes[k];
   return static_cast<std::int32_t>(bits);
@@ -115,23 +134,33 @@ void loadPrimeTable(Console& console, std::string_view title, int titleColumn, P
   writeNumber(console, PrimeCount);
   console.writeText(" numeri primi!");
 
+  // What is on the screen is seen before anything can block on the file.
+  console.showNow();
   PrimeFile prime = openPrimeFile(directories);
-  for (int i = 1; i <= PrimeCount; ++i) {
-    std::array<unsigned char, PrimeRecordBytes> bytes{};
-    if (std::fread(bytes.data(), 1, bytes.size(), prime.file.get()) != bytes.size()) {
-      if (std::ferror(prime.file.get())) unreadable(prime.path);
-      throw FatalError("Il file " + prime.path.string() + " è incompleto: contiene solo " +
-                       std::to_string(i - 1) + " dei " + std::to_string(PrimeCount) + " numeri primi.");
+  std::array<unsigned char, PrimeCount * PrimeRecordBytes> bytes{};
+  std::size_t got = 0;
+  int record = 0;
+  while (record < PrimeCount) {
+    console.waitForFile(prime.fd());
+    const ssize_t read = ::read(prime.fd(), bytes.data() + got, bytes.size() - got);
+    if (read < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (read < 0) unreadable(prime.path());
+    if (read == 0) {
+      throw FatalError("Il file " + prime.path().string() + " è incompleto: contiene solo " +
+                       std::to_string(record) + " dei " + std::to_string(PrimeCount) +
+                       " numeri primi.");
     }
-    table[i] = decodeRecord(bytes);
-    // The blank erases the digit left over when the count gets shorter.
-    console.moveCursor(CountdownColumn, CountdownRow);
-    writeNumber(console, PrimeCount - i);
-    console.writeText(" ");
+    got += static_cast<std::size_t>(read);
+    for (; record < PrimeCount && (record + 1) * PrimeRecordBytes <= static_cast<int>(got); ++record) {
+      table[record + 1] = decodeRecord(&bytes[static_cast<std::size_t>(record) * PrimeRecordBytes]);
+      // The blank erases the digit left over when the count gets shorter.
+      console.moveCursor(CountdownColumn, CountdownRow);
+      writeNumber(console, PrimeCount - (record + 1));
+      console.writeText(" ");
+    }
   }
-  const bool closed = std::fclose(prime.file.release()) == 0;
-  if (!closed) unreadable(prime.path);
-  checkPrimes(table, prime.path);
+  if (!prime.close()) unreadable(prime.path());
+  checkPrimes(table, prime.path());
 }
 
 }  // namespace numeri

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "entry.h"
@@ -87,6 +90,24 @@ TEST_F(PrimeTableLoad, FillsTheTableBehindTheCountdown) {
   EXPECT_EQ(console_.cursorColumn(), 52);
   EXPECT_EQ(console_.cursorRow(), 12);
   for (int row : {1, 4, 6, 11, 13, 25}) EXPECT_EQ(console_.row(row), "") << row;
+}
+
+TEST_F(PrimeTableLoad, AFifoIsReadLikeAFileAsItsDataComes) {
+  const fs::path fifo = directory_ / PrimeFileName;
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string bytes = builtFileBytes();
+  // In pieces, the first after the loader has opened the FIFO and waits on it.
+  std::thread writer([&] {
+    std::ofstream out(fifo, std::ios::binary);
+    for (std::size_t at = 0; at < bytes.size(); at += 5000) {
+      out << bytes.substr(at, 5000) << std::flush;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const std::string error = load({directory_});
+  writer.join();
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(table_[4793], 46349);
 }
 
 TEST_F(PrimeTableLoad, BytesAfterTheLastRecordAreIgnored) {

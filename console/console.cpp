@@ -144,6 +144,18 @@ void Console::eraseLastTyped() {
   changed();
 }
 
+void Console::showNow() {
+  checkBreak();
+  device_.showNow(screen_);
+}
+
+void Console::waitForFile(int fd) {
+  for (;;) {
+    checkBreak();
+    if (device_.waitForFile(screen_, fd)) return;
+  }
+}
+
 void Console::writeBreakMark() {
   device_.dropKeys();
   waiting_.reset();

@@ -62,6 +62,13 @@ class Console {
   std::string_view untakenInput() const { return input_.text().substr(input_.position); }
   void takeInput(std::size_t count);
 
+  // For a program about to block outside the console (opening a file): what
+  // it wrote is shown now.
+  void showNow();
+  // Waits until fd has data, or its end, to read; meanwhile the screen shows
+  // and the break key and the signals end the program as at a key wait.
+  void waitForFile(int fd);
+
   // After the break key: waiting keys dropped, "^C" and a line end written.
   void writeBreakMark();
   // Hands the final screen to the device.

@@ -62,6 +62,12 @@ class Device : public RowSink {
   // the same terminal), and takes it back, drawing the screen again.
   virtual void lendTerminal(const Screen&) {}
   virtual void reclaimTerminal(const Screen&) {}
+  // Shows the screen now: the program may block next outside the console.
+  virtual void showNow(const Screen&) {}
+  // Waits until fd has data, or its end, to read, showing the screen and
+  // taking keys meanwhile; false when the wait ended for the break key, a
+  // signal or the end of input instead. This one only waits.
+  virtual bool waitForFile(const Screen& screen, int fd);
   // Whether some output was refused: the program then does not end as a success.
   virtual bool outputFailed() const { return false; }
 

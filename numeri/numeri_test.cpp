@@ -149,8 +149,10 @@ TEST(Numeri, ALongMessageTakesTheRowsItNeedsAndThePromptGoesBelowIt) {
 
   // The next choice clears it all and puts the prompt back.
   l.run("1");
-  for (int r = 19; r <= 23; ++r)
-    if (r != Numeri::PromptRow) EXPECT_EQ(l.s.row(r), framed(2, "")) << r;
+  for (int r = 19; r <= 23; ++r) {
+    if (r == Numeri::PromptRow) continue;
+    EXPECT_EQ(l.s.row(r), framed(2, "")) << r;
+  }
   EXPECT_EQ(l.s.row(Numeri::PromptRow), framed(19, "Premi il tasto del programma che vuoi usare"));
 }
 

@@ -61,6 +61,13 @@ KeyEvent HeadlessDevice::nextKey(const Screen&, int timeoutMs) {
   }
 }
 
+bool HeadlessDevice::waitForFile(const Screen&, int fd) {
+  drainWakeUps();
+  if (breakRequested()) return false;
+  std::array<pollfd, 2> fds{{{fd, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}}};
+  return ::poll(fds.data(), fds.size(), WaitForever) > 0 && fds[0].revents != 0;
+}
+
 void HeadlessDevice::dropKeys() {
   inputNext_ = inputEnd_;
   decoder_.reset();

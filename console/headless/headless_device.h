@@ -24,6 +24,7 @@ class HeadlessDevice : public Device {
   void screenChanged(const Screen&) override {}
   bool watchesChanges() const override { return false; }
   void dropKeys() override;
+  bool waitForFile(const Screen& screen, int fd) override;
   void finish(const Screen& screen) override;
   void rowLeftScreen(const Row& row, int length) override;
   // The child's transcript follows the screen it replaces.

@@ -121,6 +121,8 @@ class TerminalDevice final : public Device {
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen& screen) override;
   void dropKeys() override;
+  void showNow(const Screen& screen) override;
+  bool waitForFile(const Screen& screen, int fd) override;
   void finish(const Screen& screen) override;
   void lendTerminal(const Screen& screen) override;
   void reclaimTerminal(const Screen& screen) override;
@@ -137,7 +139,7 @@ class TerminalDevice final : public Device {
   void handleEvents(const Screen& screen);
   void suspend(const Screen& screen);
   void present(const Screen& screen);
-  void readInput(int timeoutMs);
+  bool readInput(int timeoutMs, int fileFd = -1);
   int untilNoticeEnds(int waitMs) const;
   void accept(const DecodedKeys& keys);
 
@@ -344,25 +346,43 @@ KeyEvent TerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
   }
 }
 
+void TerminalDevice::showNow(const Screen& screen) {
+  handleEvents(screen);
+  present(screen);
+}
+
+bool TerminalDevice::waitForFile(const Screen& screen, int fd) {
+  for (;;) {
+    // Emptied before the flags are looked at: a signal after the look still wakes the wait.
+    drainWakeUps();
+    handleEvents(screen);
+    present(screen);
+    if (breakRequested() || inputEnded_) return false;
+    if (readInput(untilNoticeEnds(WaitForever), fd)) return true;
+  }
+}
+
 // Waits up to timeoutMs for input and decodes what came; a lone Escape is let
-// out after the escape delay.
-void TerminalDevice::readInput(int timeoutMs) {
+// out after the escape delay. With a fileFd, the wait ends too when that file
+// has something to read, and the answer is whether it has.
+bool TerminalDevice::readInput(int timeoutMs, int fileFd) {
   int wait = timeoutMs;
   if (decoder_.midSequence()) {
     const auto since = (nanosecondsNow(CLOCK_MONOTONIC) - lastByte_) / 1'000'000;
     const int left = static_cast<int>(std::max<std::int64_t>(escapeDelayMs_ - since, 0));
     wait = wait == WaitForever ? left : std::min(wait, left);
   }
-  std::array<pollfd, 2> fds{{{in_, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}}};
+  std::array<pollfd, 3> fds{{{in_, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}, {fileFd, POLLIN, 0}}};
   const int ready = ::poll(fds.data(), fds.size(), wait);
-  if (ready < 0) return;  // a signal: the caller looks at it
+  if (ready < 0) return false;  // a signal: the caller looks at it
   if (ready == 0) {
     const auto since = (nanosecondsNow(CLOCK_MONOTONIC) - lastByte_) / 1'000'000;
     if (decoder_.midSequence() && since >= escapeDelayMs_) accept(decoder_.expire());
-    return;
+    return false;
   }
+  const bool fileReady = fds[2].revents != 0;
   const pollfd& fd = fds[0];
-  if (fd.revents == 0) return;  // woken by a signal
+  if (fd.revents == 0) return fileReady;  // the file, or woken by a signal
   // A byte gives at most one key, and an unfinished sequence two more: read
   // no more than the queue takes, so that a long paste loses nothing. With
   // the queue full a few bytes are still read, for the break key.
@@ -371,15 +391,16 @@ void TerminalDevice::readInput(int timeoutMs) {
   std::size_t wanted = room > 2 + MinimumRead ? std::min(room - 2, bytes.size()) : MinimumRead;
   if (reading_ == InputReading::KeyByKey) wanted = 1;
   const ssize_t got = (fd.revents & POLLIN) != 0 ? ::read(in_, bytes.data(), wanted) : 0;
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return fileReady;
   if (got <= 0) {
     // The terminal is gone (end of file, EIO, hang-up): the program ends.
     inputEnded_ = true;
     requestBreak();
-    return;
+    return fileReady;
   }
   lastByte_ = nanosecondsNow(CLOCK_MONOTONIC);
   for (ssize_t i = 0; i < got; ++i) accept(decoder_.feed(bytes[static_cast<std::size_t>(i)]));
+  return fileReady;
 }
 
 // A wait cut short where the window's notice ends, so that the window comes.
