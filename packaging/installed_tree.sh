@@ -11,7 +11,7 @@ mapfile -t suite <"$build/suite_programs.txt"
 programs=(numeri "${suite[@]}")
 expected_paths=(share/numeri/numprimi.fil share/doc/numeri/README.md share/doc/numeri/LICENSE)
 for program in "${programs[@]}"; do
-  expected_paths+=("bin/$program" "share/man/man6/$program.6.gz")
+  expected_paths+=("bin/$program" "share/man/it/man6/$program.6.gz" "share/man/man6/$program.6.gz")
 done
 
 # check_tree ROOT: every expected file, programs executable, the data file whole.
