@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "prime_reciprocals.h"
 #include "prime_table.h"
 
 namespace numeri {
@@ -12,6 +13,11 @@ namespace numeri {
 // The square root of m (0 ≤ m) in floating point, rounded to the nearest
 // integer: at most 46341.
 std::int32_t roundedSquareRoot(std::int32_t m);
+
+// From the i-th prime of the table on, the index of the first that divides m
+// or exceeds lim. "Divides" is asked of the prime's reciprocal: a
+// multiplication, not a division.
+int nextPrimeToTry(const PrimeTable& primes, int i, std::int32_t m, std::int32_t lim);
 
 // Divides n (0 ≤ n) by the primes of the table in increasing order while the
 // prime does not exceed the rounded square root of what is left, recomputed
@@ -26,21 +32,18 @@ std::int32_t divideByPrimes(std::int32_t n, const PrimeTable& primes, Found&& fo
   std::int32_t p = primes[1];
   std::int32_t lim = roundedSquareRoot(m);
   // The limit never passes 46341 and the last entry is 46349, so i stays in the table.
-  while (p <= lim) {
-    if (m % p == 0) {
-      std::int16_t e = 0;
-      while (m % p == 0) {
-        ++e;
-        m /= p;
-        lim = roundedSquareRoot(m);
-      }
-      found(p, e, m);
-    } else {
-      ++i;
-      p = primes[i];
+  for (;;) {
+    i = static_cast<std::int16_t>(nextPrimeToTry(primes, i, m, lim));
+    p = primes[i];
+    if (p > lim) return m;
+    std::int16_t e = 0;
+    while (tablePrimeDivides(i, m)) {
+      ++e;
+      m /= p;
+      lim = roundedSquareRoot(m);
     }
+    found(p, e, m);
   }
-  return m;
 }
 
 }  // namespace numeri

@@ -72,5 +72,24 @@ TEST(DivideByPrimes, FindsEachPrimePowerAndLeavesTheLastFactor) {
   }
 }
 
+TEST(TablePrimeDivides, AgreesWithTheRemainderForEveryPrimeOfTheTable) {
+  static PrimeTable primes;
+  testing::loadBuiltPrimeTable(primes);
+  const std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+  for (int i = 1; i <= PrimeCount; ++i) {
+    const std::int64_t p = primes[i];
+    // Around 0, around p, around the largest multiple of p, and a spread between.
+    std::vector<std::int64_t> values = {0, 1, p - 1, p, p + 1, 2 * p, largest, largest - 1};
+    const std::int64_t top = largest / p * p;
+    for (const std::int64_t v : {top - p, top - 1, top, top + 1}) values.push_back(v);
+    for (std::int64_t v = 7; v < largest; v = v * 3 + 1) values.push_back(v);
+    for (const std::int64_t v : values) {
+      if (v < 0 || v > largest) continue;
+      const auto m = static_cast<std::int32_t>(v);
+      ASSERT_EQ(tablePrimeDivides(i, m), m % p == 0) << m << " by " << p;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numeri

@@ -27,8 +27,11 @@ std::string trimmedText(const Row& row, int length) {
 Screen::Screen() { clear(); }
 
 void Screen::blankSlot(int s) {
+  // A row nobody wrote on since it was blanked in these colours is blank already.
+  if (written_[s] == 0 && blankAttribute_[s] == attribute_) return;
   rows_[s].fill(Cell{' ', attribute_});
   written_[s] = 0;
+  blankAttribute_[s] = attribute_;
 }
 
 void Screen::clear() {

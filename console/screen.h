@@ -95,7 +95,7 @@ class Screen {
  private:
   // The rows form a ring, so that scrolling moves no row: screen row 1 is
   // rows_[top_]. written_ counts the cells of each slot that may differ
-  // from a blank.
+  // from a blank in the slot's blankAttribute_.
   int slot(int row) const {
     const int s = top_ + row - 1;
     return s < ScreenRows ? s : s - ScreenRows;
@@ -115,6 +115,7 @@ class Screen {
 
   std::array<Row, ScreenRows> rows_{};
   std::array<std::uint8_t, ScreenRows> written_{};
+  std::array<std::uint8_t, ScreenRows> blankAttribute_{};
   int top_ = 0;
   int column_ = 1;
   int row_ = 1;

@@ -103,6 +103,11 @@ TEST(Screen, ClearFillsWithCurrentBackgroundAndReportsWipedRows) {
   EXPECT_EQ(screen.cursorRow(), 1);
   screen.clear();  // a blank screen reports nothing
   EXPECT_EQ(sink.rows.size(), 3u);
+  // Rows nobody wrote on still take the new colours.
+  screen.setBackground(2);
+  screen.clear();
+  EXPECT_EQ(screen.cell(1, 1).background(), 2);
+  EXPECT_EQ(screen.cell(80, 25).background(), 2);
 }
 
 TEST(Screen, ScrollingPastManyScreensKeepsRowOrderAndBlanksEachNewRow) {
