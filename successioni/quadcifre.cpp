@@ -21,7 +21,8 @@ void Quadcifre::run(Console& console) {
     const auto start = readStartValue(console);
     // 0 maps to itself and would never reach 1 or 4.
     if (!start || *start == 0) {
-      console.writeText("Deve essere un numero intero diverso da 0, tra -2147483647 e 2147483647.");
+      // The smallest value has no decimal form readNumber takes: it is written in hex.
+      console.writeText("Deve essere un intero da -2147483648 (scritto $80000000) a 2147483647, non 0.");
     } else {
       n_ = *start;
       followSequence(console);

@@ -46,6 +46,9 @@ TEST(Quadcifre, FollowsTheSequenceUntilOneOrFour) {
       {"2147483647", {2147483647, 4609799, 344, 41, 17, 50, 25, 29, 85, 89, 145, 42, 20, 4}},
       {"-5", {-5, 25, 29, 85, 89, 145, 42, 20, 4}},
       {"-1", {-1, 1}},
+      // The smallest value: its parts -2147, -4, -8, -3, -6, -4, -8.
+      {"$80000000", {-2147483647 - 1, 4609814, 214, 21, 5, 25, 29, 85, 89, 145, 42, 20, 4}},
+      {"-$80000000", {-2147483647 - 1, 4609814, 214, 21, 5, 25, 29, 85, 89, 145, 42, 20, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -74,7 +77,7 @@ TEST(Quadcifre, RefusesZeroAndWhatIsNotANumber) {
     t.runProgram<Quadcifre>(std::string(typed) + "\n");
     EXPECT_EQ(t.transcript(),
               join({opening(Title, Prompt + typed),
-                    {"Deve essere un numero intero diverso da 0, tra -2147483647 e 2147483647.", "",
+                    {"Deve essere un intero da -2147483648 (scritto $80000000) a 2147483647, non 0.", "",
                      "Ancora? (s/n)"}}));
   }
 }

@@ -22,7 +22,8 @@ void Treenne::run(Console& console) {
     console.writeText(") ");
     const auto start = readStartValue(console);
     if (!start) {
-      console.writeText("Deve essere un numero intero tra -2147483647 e 2147483647.");
+      // The smallest value has no decimal form readNumber takes: it is written in hex.
+      console.writeText("Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.");
     } else {
       n_ = *start;
       if (!followSequence(console)) {

@@ -86,14 +86,24 @@ TEST(Treenne, OverflowStopWaitsForAKey) {
   EXPECT_EQ(s.cursorRow(), 10);
 }
 
+TEST(Treenne, TheSmallestValueWrittenInHexIsWrittenAlone) {
+  for (const char* typed : {"$80000000", "-$80000000"}) {
+    SCOPED_TRACE(typed);
+    TranscriptConsole t;
+    t.runProgram<Treenne>(std::string(typed) + "\n");
+    EXPECT_EQ(t.transcript(), join({opening(Title, Prompt + typed), fieldRows({-2147483647 - 1}, 16),
+                                    {"", "Ancora? (s/n)"}}));
+  }
+}
+
 TEST(Treenne, RefusesWhatIsNotANumber) {
-  for (const char* typed : {"abc", "2147483648", "3x"}) {
+  for (const char* typed : {"abc", "2147483648", "-2147483648", "3x"}) {
     SCOPED_TRACE(typed);
     TranscriptConsole t;
     t.runProgram<Treenne>(std::string(typed) + "\n");
     EXPECT_EQ(t.transcript(),
               join({opening(Title, Prompt + typed),
-                    {"Deve essere un numero intero tra -2147483647 e 2147483647.", "",
+                    {"Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.", "",
                      "Ancora? (s/n)"}}));
   }
 }
