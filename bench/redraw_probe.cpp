@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "console.h"
-#include "entry.h"
+#include "program_basics.h"
 #include "terminal_device.h"
 
 int main(int argc, char** argv) {

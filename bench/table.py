@@ -139,7 +139,7 @@ HOT_PATHS = {
     "digitStepReciprocalLoop": "digitStep con il reciproco: cifre di 1/63949",
     "trialDivision/2147483647": "divisione per tentativi: 2147483647",
     "trialDivision/2095133040": "divisione per tentativi: 2095133040",
-    "readNumberFromLine": "readNumber: numeri di una riga",
+    "readNumberFromLine": "readLine e readNumber: numeri di una riga battuta",
 }
 
 

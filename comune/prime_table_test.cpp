@@ -11,7 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "entry.h"
+#include "program_basics.h"
 #include "prime_table_fixture.h"
 
 namespace numeri {
