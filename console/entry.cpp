@@ -4,12 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "break_key.h"
 #include "charset.h"
 #include "exit_signals.h"
 #include "headless_device.h"
+#include "recording_device.h"
 #include "terminal_device.h"
 #include "unwritable_output.h"
 #include "wake_up.h"
@@ -38,18 +40,44 @@ void installSignalHandlers() {
 void printHelp(const ProgramInfo& info) {
   std::printf("Uso: %.*s [--help | --version]\n\n%.*s\n\n"
               "Senza argomenti il programma parte e dialoga sul terminale.\n"
-              "Se l'ingresso o l'uscita non sono un terminale, legge i tasti\n"
+              "Se l'uscita non è un terminale (per esempio | tee lezione.txt),\n"
+              "dialoga lo stesso sul terminale e alla fine scrive il testo dello\n"
+              "schermo sull'uscita. Se l'ingresso non è un terminale, legge i tasti\n"
               "dall'ingresso standard e scrive il testo dello schermo sull'uscita.\n"
               "Ctrl-C interrompe il programma (stato di uscita 255).\n",
               static_cast<int>(info.name.size()), info.name.data(),
               static_cast<int>(info.summary.size()), info.summary.data());
 }
 
+// Typing on the terminal while standard output records: the screen goes to
+// the controlling terminal. Nothing when there is none.
+std::unique_ptr<Device> openRecordingDevice(InputReading reading) {
+  const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return nullptr;
+  const int aside = openAsideFile();
+  if (aside < 0) {
+    ::close(terminal);
+    return nullptr;
+  }
+  std::unique_ptr<Device> screen;
+  try {
+    screen = openTerminalDevice(reading, terminal);
+  } catch (...) {
+    ::close(aside);
+    throw;
+  }
+  return std::make_unique<RecordingDevice>(std::move(screen), aside, STDOUT_FILENO,
+                                           localeCharset());
+}
+
 std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
   // Characters are read and written in the user's character set.
   std::setlocale(LC_CTYPE, "");
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
-    return openTerminalDevice(info.startsPrograms ? InputReading::KeyByKey : InputReading::Ahead);
+  const InputReading reading = info.startsPrograms ? InputReading::KeyByKey : InputReading::Ahead;
+  if (::isatty(STDIN_FILENO)) {
+    if (::isatty(STDOUT_FILENO)) return openTerminalDevice(reading);
+    if (auto device = openRecordingDevice(reading)) return device;
+  }
   const bool shared = info.startsPrograms || std::getenv(SharedInputVariable) != nullptr;
   return std::make_unique<HeadlessDevice>(STDIN_FILENO, STDOUT_FILENO,
                                           shared ? InputReading::KeyByKey : InputReading::Ahead,

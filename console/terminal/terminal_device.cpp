@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -113,7 +114,7 @@ bool coloursRefused() {
 
 class TerminalDevice final : public Device {
  public:
-  explicit TerminalDevice(InputReading reading);
+  TerminalDevice(InputReading reading, int outputFd);
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
@@ -146,6 +147,7 @@ class TerminalDevice final : public Device {
   InputReading reading_;
   int in_ = STDIN_FILENO;
   int out_ = STDOUT_FILENO;
+  std::unique_ptr<FILE, int (*)(FILE*)> ownOutput_{nullptr, &std::fclose};
   SCREEN* curses_ = nullptr;
   termios shellModes_{};
   bool cursorShape_ = false;
@@ -165,8 +167,16 @@ class TerminalDevice final : public Device {
   KeyQueue keys_;
 };
 
-TerminalDevice::TerminalDevice(InputReading reading)
-    : reading_(reading), charset_(userCharset()), canvas_(charset_), decoder_(charset_) {
+TerminalDevice::TerminalDevice(InputReading reading, int outputFd)
+    : reading_(reading), out_(outputFd), charset_(userCharset()), canvas_(charset_),
+      decoder_(charset_) {
+  if (out_ != STDOUT_FILENO) {
+    ownOutput_.reset(::fdopen(out_, "w"));
+    if (!ownOutput_) {
+      ::close(out_);
+      throw FatalError("Il terminale non risponde.");
+    }
+  }
   escapeDelayMs_ = escapeDelayMs(std::getenv("ESCDELAY"));
   if (::tcgetattr(in_, &shellModes_) != 0) throw FatalError("Il terminale non risponde.");
   // Ours before newterm, so that ncurses leaves these signals to us.
@@ -174,7 +184,7 @@ TerminalDevice::TerminalDevice(InputReading reading)
   askToGrow();
   use_env(FALSE);
   use_tioctl(TRUE);
-  curses_ = newterm(nullptr, stdout, stdin);
+  curses_ = newterm(nullptr, ownOutput_ ? ownOutput_.get() : stdout, stdin);
   if (curses_ == nullptr || !hasCapability("cup")) {
     if (curses_ != nullptr) {
       endwin();
@@ -490,8 +500,8 @@ void TerminalDevice::reclaimTerminal(const Screen& screen) {
 
 }  // namespace
 
-std::unique_ptr<Device> openTerminalDevice(InputReading reading) {
-  return std::make_unique<TerminalDevice>(reading);
+std::unique_ptr<Device> openTerminalDevice(InputReading reading, int outputFd) {
+  return std::make_unique<TerminalDevice>(reading, outputFd);
 }
 
 }  // namespace numeri

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <unistd.h>
 
 #include "device.h"
 
@@ -12,6 +13,9 @@ namespace numeri {
 // last screen stays in the terminal after the program. Throws FatalError when
 // the terminal cannot be driven. KeyByKey leaves the keys typed after the one
 // taken in the terminal, for a program started meanwhile (the launcher's menu).
-std::unique_ptr<Device> openTerminalDevice(InputReading reading = InputReading::Ahead);
+// Another outputFd (the controlling terminal, while standard output records)
+// is the device's own from then on, and closed with it.
+std::unique_ptr<Device> openTerminalDevice(InputReading reading = InputReading::Ahead,
+                                           int outputFd = STDOUT_FILENO);
 
 }  // namespace numeri
