@@ -77,8 +77,11 @@ std::vector<std::string> outcomeMessage(std::string_view name, const ProgramOutc
       break;
     case ProgramOutcome::Kind::Exited:
       if (outcome.status == ExitNormal || outcome.status == ExitBreak) return {};
-      if (!outcome.errorLine.empty()) {
-        text = utf8ToCp437(outcome.errorLine);
+      // An error line with nothing the screen can show (blanks, control
+      // characters, broken UTF-8) would leave the failure unsaid.
+      if (const std::string line = utf8ToCp437(outcome.errorLine);
+          line.find_first_not_of(' ') != std::string::npos) {
+        text = line;
       } else if (endedBySignal(outcome.status)) {
         text = interrupted(name, outcome.status - ExitSignalBase);
       } else {

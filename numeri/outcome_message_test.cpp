@@ -24,6 +24,8 @@ TEST(OutcomeMessage, SaysWhyAProgramDidNotRunOrStopped) {
       {{Kind::Exited, 255, "ignorato"}, ""},
       {{Kind::Exited, 3}, "Il programma treenne è terminato con un errore (stato 3)."},
       {{Kind::Exited, 1, "treenne: è così\tpoi 😀"}, "treenne: è così poi ?"},
+      // Nothing to show in the error line: the status is told instead.
+      {{Kind::Exited, 9, " \t\x01\x80\xC3"}, "Il programma treenne è terminato con un errore (stato 9)."},
       // The suite's programs exit with 128 + the signal that ended them.
       {{Kind::Exited, 128 + SIGTERM}, "Il programma treenne è stato interrotto dal segnale SIGTERM."},
       {{Kind::Exited, 128 + SIGUSR1}, "Il programma treenne è stato interrotto dal segnale SIGUSR1."},
