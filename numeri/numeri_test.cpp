@@ -12,12 +12,6 @@ namespace {
 
 using testing::ScriptedConsole;
 
-std::string repeated(std::string_view text, int times) {
-  std::string result;
-  for (int i = 0; i < times; ++i) result += text;
-  return result;
-}
-
 // Records the programs asked for and answers with preset outcomes, checking
 // that the menu is still on the screen when a program starts.
 class FakeStarter : public ProgramStarter {
@@ -60,14 +54,25 @@ struct Launcher {
 TEST(Numeri, MenuListsEveryProgramWithItsKeyInsideTheFrame) {
   Launcher l;
   EXPECT_FALSE(l.run(""));
-  EXPECT_EQ(l.s.row(1), "╔" + repeated("═", 78) + "╗");
-  EXPECT_EQ(l.s.row(24), "╚" + repeated("═", 78) + "╝");
-  EXPECT_EQ(l.s.row(3), framed(35, "N U M E R I"));
-  EXPECT_EQ(l.s.row(4), framed(18, "Programmi per la teoria elementare dei numeri"));
+  EXPECT_EQ(l.s.rows(1, 6),
+            "╔══════════════════════════════════════════════════════════════════════════════╗\n"
+            "║                                                                              ║\n"
+            "║                                 N U M E R I                                  ║\n"
+            "║                Programmi per la teoria elementare dei numeri                 ║\n"
+            "║                                                                              ║\n"
+            "║                                                                              ║\n");
   EXPECT_EQ(l.s.row(7), framed(12, "1   fattori     La scomposizione di un numero in fattori primi"));
   EXPECT_EQ(l.s.row(16), framed(12, "0   indovina    Il computer indovina il numero che hai pensato"));
-  EXPECT_EQ(l.s.row(18), framed(12, "E   Esci        Chiude numeri"));
-  EXPECT_EQ(l.s.row(Numeri::PromptRow), framed(19, "Premi il tasto del programma che vuoi usare"));
+  EXPECT_EQ(l.s.rows(17, 25),
+            "║                                                                              ║\n"
+            "║          E   Esci        Chiude numeri                                       ║\n"
+            "║                                                                              ║\n"
+            "║                                                                              ║\n"
+            "║                                                                              ║\n"
+            "║                 Premi il tasto del programma che vuoi usare                  ║\n"
+            "║                                                                              ║\n"
+            "╚══════════════════════════════════════════════════════════════════════════════╝\n"
+            "\n");
   for (int row = 2; row <= 23; ++row) {
     EXPECT_EQ(l.s.cell(1, row).ch, 0xBA) << row;
     EXPECT_EQ(l.s.cell(80, row).ch, 0xBA) << row;
@@ -76,10 +81,11 @@ TEST(Numeri, MenuListsEveryProgramWithItsKeyInsideTheFrame) {
   for (const SuiteProgram& program : SuitePrograms) {
     EXPECT_EQ(l.s.cell(12, row).ch, program.key);
     EXPECT_EQ(l.s.cell(12, row).foreground(), Yellow);
-    EXPECT_EQ(l.s.row(row).substr(15 + 2, program.name.size()), program.name);  // ║ is 3 bytes
+    std::string entry = std::string(1, static_cast<char>(program.key)) + "   " + std::string(program.name);
+    entry.resize(16, ' ');
+    EXPECT_EQ(l.s.row(row), framed(12, entry + cp437ToUtf8(program.description)));
     ++row;
   }
-  EXPECT_EQ(l.s.row(25), "");
   // Waiting below the frame, where "^C" or the shell's prompt will not touch it.
   EXPECT_EQ(l.s.cursorRow(), ScreenRows);
   EXPECT_EQ(l.s.cursorColumn(), 1);
