@@ -16,6 +16,7 @@
 #include "fattori.h"
 #include "indovina.h"
 #include "periodo.h"
+#include "prime_table_fixture.h"
 #include "quadcifre.h"
 #include "soak_user.h"
 #include "sviluppo.h"
@@ -92,8 +93,6 @@ const SoakPlan QuadcifrePlan{QuadcifrePrompts};
 const SoakPlan TreennePlan{TreennePrompts};
 const SoakPlan IndovinaPlan{IndovinaPrompts, false, false, 8};
 
-const std::vector<std::filesystem::path> BuiltPrimeFile{NUMERI_BIN_DIR};
-
 struct SoakCase {
   const char* name;
   SoakReport (*run)(unsigned seed);
@@ -105,7 +104,7 @@ void PrintTo(const SoakCase& soakCase, std::ostream* out) { *out << soakCase.nam
 template <class Program, const SoakPlan& Plan>
 SoakReport soakWith(unsigned seed) {
   if constexpr (std::is_constructible_v<Program, std::vector<std::filesystem::path>>)
-    return soak<Program>(Plan, Passes, seed, BuiltPrimeFile);
+    return soak<Program>(Plan, Passes, seed, testing::builtPrimeFileDirectories());
   else
     return soak<Program>(Plan, Passes, seed);
 }
