@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <optional>
 
 #include "charset.h"
@@ -37,6 +38,9 @@ class HeadlessDevice : public Device {
   bool fillInput(int timeoutMs);
   void writeRow(const Row& row, int length);
   void flushOutput();
+  enum class Delivery { Written, Refused, Dropped };
+  Delivery deliver(std::string_view bytes);
+  bool waitForReader();
   void writeScreen(const Screen& screen);
 
   int inputFd_;
