@@ -37,9 +37,10 @@ namespace {
 constexpr std::int64_t FrameNanoseconds = 1'000'000'000 / 60;
 constexpr int GrowWaitMs = 200;
 constexpr int WindowNoticeMs = 2500;
-// Set once the window's notice has been shown, so that the programs the
-// launcher starts do not show it again.
-constexpr const char* WindowNoticeShown = "NUMERI_WINDOW_NOTICE_SHOWN";
+// Set while a program of the suite holds the terminal, for the programs it
+// starts (the launcher's): the shell's screen is in the scroll-back already,
+// and the window's notice has been seen.
+constexpr const char* TerminalHeld = "NUMERI_TERMINAL_HELD";
 constexpr std::size_t MinimumRead = 16;
 constexpr const char* CursorUnderline = "\x1b[3 q";  // blinking, as on the PC
 constexpr const char* CursorDefault = "\x1b[0 q";
@@ -130,6 +131,7 @@ class TerminalDevice final : public Device {
 
  private:
   void askToGrow();
+  void scrollShellAway();
   void leaveAlternateScreen();
   void entered();
   void leave();
@@ -158,6 +160,7 @@ class TerminalDevice final : public Device {
   bool shapePending_ = false;
   Fit fit_ = Fit::Whole;
   std::int64_t noticeUntil_ = 0;  // the window's notice stands until then, 0: not at all
+  bool noticeSeen_ = false;
   bool inputEnded_ = false;
   bool suspendTyped_ = false;
   std::int64_t lastFrame_ = 0;
@@ -203,9 +206,20 @@ TerminalDevice::TerminalDevice(InputReading reading, int outputFd)
   typeahead(-1);  // draw everything even while keys are coming
   canvas_.setUpColours(coloursRefused());
   cursorShape_ = hasCapability("Ss");
+  const bool first = std::getenv(TerminalHeld) == nullptr;
+  ::setenv(TerminalHeld, "1", 1);
+  noticeSeen_ = !first;
+  if (first) scrollShellAway();
   leaveAlternateScreen();
   entered();
   adoptSize();
+}
+
+// What the shell had on the terminal goes up into its scroll-back, rather
+// than under the clear of the first drawing: from the shell's cursor, as
+// many line feeds as the terminal has rows.
+void TerminalDevice::scrollShellAway() {
+  writeAll(out_, "\r" + std::string(static_cast<std::size_t>(terminalSize(out_).rows), '\n'));
 }
 
 TerminalDevice::~TerminalDevice() {
@@ -283,9 +297,9 @@ void TerminalDevice::adoptSize() {
   // Said once, on coming into the window.
   if (fit != Fit::Window) {
     noticeUntil_ = 0;
-  } else if (fit_ != Fit::Window && std::getenv(WindowNoticeShown) == nullptr) {
+  } else if (fit_ != Fit::Window && !noticeSeen_) {
     noticeUntil_ = nanosecondsNow(CLOCK_MONOTONIC) + std::int64_t{WindowNoticeMs} * 1'000'000;
-    ::setenv(WindowNoticeShown, "1", 1);
+    noticeSeen_ = true;
   }
   fit_ = fit;
   canvas_.invalidate();
