@@ -6,16 +6,22 @@ namespace numeri {
 
 std::optional<std::int32_t> readNaturalNumber(Console& console) {
   const auto number = readNumber(console);
-  if (number && *number >= 0) return number;
+  if (isNatural(number)) return number;
   // What was typed after a refused word is not taken as the next answer.
   discardLine(console);
   return std::nullopt;
 }
 
+std::string naturalNumberRule(std::int32_t maximum) {
+  return "Deve essere un numero naturale non superiore a " + std::to_string(maximum) + ".";
+}
+
+std::string naturalNumberRefusal(std::optional<std::int32_t> number) {
+  return isNatural(number) ? std::string() : naturalNumberRule(LargestNatural);
+}
+
 void writeNaturalNumberRule(Console& console, std::int32_t maximum) {
-  console.writeText("Deve essere un numero naturale non superiore a ");
-  writeNumber(console, maximum);
-  console.writeText(".");
+  console.writeText(naturalNumberRule(maximum));
 }
 
 }  // namespace numeri

@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -124,6 +126,38 @@ std::vector<std::filesystem::path> standardPrimeFileDirectories() {
   return directories;
 }
 
+void readPrimeTable(PrimeTable& table, const std::vector<std::filesystem::path>& directories,
+                    const std::function<void(int)>& waitForFile,
+                    const std::function<void(int)>& onRecord) {
+  PrimeFile prime = openPrimeFile(directories);
+  std::array<unsigned char, PrimeCount * PrimeRecordBytes> bytes{};
+  std::size_t got = 0;
+  int record = 0;
+  while (record < PrimeCount) {
+    if (waitForFile) {
+      waitForFile(prime.fd());
+    } else {
+      pollfd ready{prime.fd(), POLLIN, 0};
+      ::poll(&ready, 1, -1);
+    }
+    const ssize_t read = ::read(prime.fd(), bytes.data() + got, bytes.size() - got);
+    if (read < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (read < 0) unreadable(prime.path());
+    if (read == 0) {
+      throw FatalError("Il file " + prime.path().string() + " è incompleto: contiene solo " +
+                       std::to_string(record) + " dei " + std::to_string(PrimeCount) +
+                       " numeri primi.");
+    }
+    got += static_cast<std::size_t>(read);
+    for (; record < PrimeCount && (record + 1) * PrimeRecordBytes <= static_cast<int>(got); ++record) {
+      table[record + 1] = decodeRecord(&bytes[static_cast<std::size_t>(record) * PrimeRecordBytes]);
+      if (onRecord) onRecord(PrimeCount - (record + 1));
+    }
+  }
+  if (!prime.close()) unreadable(prime.path());
+  checkPrimes(table, prime.path());
+}
+
 void loadPrimeTable(Console& console, std::string_view title, int titleColumn, PrimeTable& table,
                     const std::vector<std::filesystem::path>& directories) {
   console.clearScreen();
@@ -136,31 +170,14 @@ void loadPrimeTable(Console& console, std::string_view title, int titleColumn, P
 
   // What is on the screen is seen before anything can block on the file.
   console.showNow();
-  PrimeFile prime = openPrimeFile(directories);
-  std::array<unsigned char, PrimeCount * PrimeRecordBytes> bytes{};
-  std::size_t got = 0;
-  int record = 0;
-  while (record < PrimeCount) {
-    console.waitForFile(prime.fd());
-    const ssize_t read = ::read(prime.fd(), bytes.data() + got, bytes.size() - got);
-    if (read < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    if (read < 0) unreadable(prime.path());
-    if (read == 0) {
-      throw FatalError("Il file " + prime.path().string() + " è incompleto: contiene solo " +
-                       std::to_string(record) + " dei " + std::to_string(PrimeCount) +
-                       " numeri primi.");
-    }
-    got += static_cast<std::size_t>(read);
-    for (; record < PrimeCount && (record + 1) * PrimeRecordBytes <= static_cast<int>(got); ++record) {
-      table[record + 1] = decodeRecord(&bytes[static_cast<std::size_t>(record) * PrimeRecordBytes]);
-      // The blank erases the digit left over when the count gets shorter.
-      console.moveCursor(CountdownColumn, CountdownRow);
-      writeNumber(console, PrimeCount - (record + 1));
-      console.writeText(" ");
-    }
-  }
-  if (!prime.close()) unreadable(prime.path());
-  checkPrimes(table, prime.path());
+  readPrimeTable(
+      table, directories, [&](int fd) { console.waitForFile(fd); },
+      [&](int left) {
+        // The blank erases the digit left over when the count gets shorter.
+        console.moveCursor(CountdownColumn, CountdownRow);
+        writeNumber(console, left);
+        console.writeText(" ");
+      });
 }
 
 }  // namespace numeri

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +26,17 @@ using PrimeTable = OneBasedTable<std::int32_t, PrimeCount>;
 // executable (an installed tree that was moved), the executable's directory.
 std::vector<std::filesystem::path> standardPrimeFileDirectories();
 
+// Fills table from the first numprimi.fil found in directories. Before each
+// read, waitForFile (when given; else a plain wait) is called with the file's
+// descriptor; after each record, onRecord (when given) with the count of
+// records still to read. A missing, unreadable, short or damaged file throws
+// FatalError: no partial table is ever used.
+void readPrimeTable(PrimeTable& table, const std::vector<std::filesystem::path>& directories,
+                    const std::function<void(int)>& waitForFile = {},
+                    const std::function<void(int)>& onRecord = {});
+
 // Shows the loading screen with the title at titleColumn of row 5 and fills
-// table from the first numprimi.fil found in directories. A missing,
-// unreadable, short or damaged file throws FatalError: no partial table is
-// ever used.
+// table with readPrimeTable, counting down the records on the screen.
 void loadPrimeTable(Console& console, std::string_view title, int titleColumn, PrimeTable& table,
                     const std::vector<std::filesystem::path>& directories);
 

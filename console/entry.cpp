@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <span>
+#include <string>
 #include <unistd.h>
 
 #include "break_key.h"
@@ -12,6 +14,7 @@
 #include "exit_signals.h"
 #include "headless_device.h"
 #include "recording_device.h"
+#include "line_output.h"
 #include "terminal_device.h"
 #include "unwritable_output.h"
 #include "wake_up.h"
@@ -37,16 +40,53 @@ void installSignalHandlers() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
+// "[--help | --version]", or with the line form's arguments too.
+std::string usageLine(const ProgramInfo& info) {
+  std::string line = "Uso: " + std::string(info.name) + " [--help | --version";
+  if (info.lineForm != nullptr) line += " | " + std::string(info.lineForm->arguments);
+  return line + "]\n";
+}
+
 void printHelp(const ProgramInfo& info) {
-  std::printf("Uso: %.*s [--help | --version]\n\n%.*s\n\n"
+  std::printf("%s\n%.*s\n\n"
               "Senza argomenti il programma parte e dialoga sul terminale.\n"
               "Se l'uscita non è un terminale (per esempio | tee lezione.txt),\n"
               "dialoga lo stesso sul terminale e alla fine scrive il testo dello\n"
               "schermo sull'uscita. Se l'ingresso non è un terminale, legge i tasti\n"
               "dall'ingresso standard e scrive il testo dello schermo sull'uscita.\n"
               "Ctrl-C interrompe il programma (stato di uscita 255).\n",
-              static_cast<int>(info.name.size()), info.name.data(),
-              static_cast<int>(info.summary.size()), info.summary.data());
+              usageLine(info).c_str(), static_cast<int>(info.summary.size()), info.summary.data());
+  if (info.lineForm == nullptr) return;
+  std::printf("\n%.*s\n"
+              "I numeri si scrivono come nel dialogo (con il segno, o esadecimali dopo $).\n"
+              "Un numero che il programma non accetta è segnalato sull'errore standard\n"
+              "con il messaggio del dialogo, e lo stato di uscita è 1.\n",
+              static_cast<int>(info.lineForm->help.size()), info.lineForm->help.data());
+}
+
+// The line form: no device, no dialogue, one answer per line.
+int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
+  const LineForm& form = *info.lineForm;
+  const int count = argc - 1;
+  const auto name = static_cast<int>(info.name.size());
+  if (count < form.fewest || (form.most != 0 && count > form.most)) {
+    std::fprintf(stderr, "%.*s: numero di argomenti sbagliato.\n%s", name, info.name.data(),
+                 usageLine(info).c_str());
+    return ExitUsage;
+  }
+  // A reader that has gone is reported by the failed write, not by a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  LineOutput out(info.name, localeSymbols());
+  try {
+    form.answer(std::span<char* const>(argv + 1, static_cast<std::size_t>(count)), out);
+  } catch (const OutputFailed&) {
+    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), UnwritableOutputMessage);
+    return ExitBreak;
+  } catch (const FatalError& error) {
+    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+    return ExitFatal;
+  }
+  return out.status();
 }
 
 // Typing on the terminal while standard output records: the screen goes to
@@ -101,8 +141,14 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
       reportUnwritableOutput(info.name);
       return ExitUnwritable;
     }
-    std::fprintf(stderr, "%.*s: argomento non riconosciuto: %s\nUso: %.*s [--help | --version]\n",
-                 name, info.name.data(), argv[1], name, info.name.data());
+    if (info.lineForm != nullptr) return answerFromArguments(argc, argv, info);
+    if (!info.startsPrograms) {
+      std::fprintf(stderr, "%.*s: si usa soltanto in dialogo, sul terminale, e non prende "
+                   "argomenti: avvialo senza.\n", name, info.name.data());
+      return ExitUsage;
+    }
+    std::fprintf(stderr, "%.*s: argomento non riconosciuto: %s\n%s", name, info.name.data(),
+                 argv[1], usageLine(info).c_str());
     return ExitUsage;
   }
 

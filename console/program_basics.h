@@ -5,10 +5,25 @@
 
 #include <array>
 #include <csignal>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
 namespace numeri {
+
+class LineOutput;
+
+// Answers the numbers given as arguments on one line each, without the dialogue.
+using LineAnswer = void (*)(std::span<char* const> arguments, LineOutput& out);
+
+// A program's command-line form.
+struct LineForm {
+  std::string_view arguments;  // their names for the usage line ("N...")
+  int fewest;                  // how many arguments it takes
+  int most;                    // 0: no limit
+  std::string_view help;       // Italian lines for --help (UTF-8), with two examples
+  LineAnswer answer;
+};
 
 struct ProgramInfo {
   std::string_view name;     // the executable's name
@@ -16,6 +31,8 @@ struct ProgramInfo {
   // Runs other programs on its own standard input (the launcher): in a pipe
   // it must then read key by key, leaving the rest to them.
   bool startsPrograms = false;
+  // Answers from arguments; without it only --help and --version are taken.
+  const LineForm* lineForm = nullptr;
 };
 
 // Set by the launcher for the programs it starts: in a pipe they too read key

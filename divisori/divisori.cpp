@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ask_ancora.h"
-#include "cp437.h"
 #include "natural_number.h"
 #include "text_io.h"
 #include "trial_division.h"
@@ -19,9 +18,8 @@ void Divisori::run(Console& console) {
       startResult(console);
       writeNaturalNumberRule(console, LargestNatural);
     } else if (n == 0) {
-      // Every natural number divides 0: there is no list to write.
       startResult(console);
-      console.writeText("Ogni numero naturale è divisore di 0: i divisori di 0 sono infiniti."_cp);
+      console.writeText(ZeroDivisorsSentence);
     } else {
       computeDivisors();
       writeDivisors(console);

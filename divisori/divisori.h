@@ -8,15 +8,23 @@
 #include <vector>
 
 #include "console.h"
+#include "cp437.h"
+#include "divisori_line.h"
 #include "one_based_table.h"
 #include "prime_table.h"
 #include "program_basics.h"
 
 namespace numeri {
 
+// Every natural number divides 0: there is no list to write.
+inline constexpr std::string_view ZeroDivisorsSentence =
+    "Ogni numero naturale è divisore di 0: i divisori di 0 sono infiniti."_cp;
+
 class Divisori {
  public:
-  static constexpr ProgramInfo Info{"divisori", "Elenca in ordine crescente tutti i divisori di un numero naturale."};
+  static constexpr ProgramInfo Info{
+      "divisori", "Elenca in ordine crescente tutti i divisori di un numero naturale.", false,
+      &DivisoriLine};
   // Up to 2147483647 a number has at most 9 distinct prime factors and 1600 divisors.
   static constexpr int FactorBound = 100;
   static constexpr int DivisorBound = 5000;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console.h"
+#include "fattori_line.h"
 #include "prime_table.h"
 #include "program_basics.h"
 
@@ -15,7 +16,8 @@ namespace numeri {
 
 class Fattori {
  public:
-  static constexpr ProgramInfo Info{"fattori", "Scompone in fattori primi i numeri naturali."};
+  static constexpr ProgramInfo Info{"fattori", "Scompone in fattori primi i numeri naturali.",
+                                    false, &FattoriLine};
   static constexpr int FactorRow = 10;
   static constexpr int ExponentRow = 9;
 

@@ -1,0 +1,68 @@
+// Answers from the command line: one plain line per answer on standard
+// output, flushed as it ends, in the notation the locale can show.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string_view>
+
+namespace numeri {
+
+// The marks of the school notation, or their ASCII stand-ins.
+struct LineSymbols {
+  bool superscripts;       // exponents raised (2³), or after a caret (2^3)
+  std::string_view times;  // between factors
+  std::string_view minus;  // between two squares
+  std::string_view arrow;  // from one value of a sequence to the next
+};
+
+inline constexpr LineSymbols UnicodeSymbols{true, "·", "−", "→"};
+inline constexpr LineSymbols AsciiSymbols{false, "*", "-", "->"};
+
+// Takes the character type from the environment (LC_ALL, LC_CTYPE, LANG) and
+// picks the marks its character set can show.
+LineSymbols localeSymbols();
+
+// Said on standard error, after the program's name, when the output refuses a write.
+inline constexpr const char* UnwritableOutputMessage = "non si può scrivere sull'uscita standard.";
+
+// A write to standard output that did not go through.
+class OutputFailed : public std::runtime_error {
+ public:
+  OutputFailed() : std::runtime_error("output failed") {}
+};
+
+class LineOutput {
+ public:
+  LineOutput(std::string_view program, LineSymbols symbols, std::FILE* out = stdout,
+             std::FILE* err = stderr)
+      : program_(program), symbols_(symbols), out_(out), err_(err) {}
+
+  const LineSymbols& symbols() const { return symbols_; }
+
+  // The write functions throw OutputFailed when the output refuses them.
+  void writeText(std::string_view utf8);
+  void writeCp437(std::string_view text);
+  void writeNumber(std::int64_t value);
+  void writeDigit(int digit);
+  // e raised, or "^" and e.
+  void writeExponent(std::int32_t e);
+  // The line end, then everything written goes out.
+  void endLine();
+
+  // "<program>: <argument>: <message>" on standard error (message in CP437,
+  // control characters of the argument shown as "?"); the run then ends
+  // with status 1.
+  void refuse(std::string_view argument, std::string_view message);
+  int status() const { return refused_ ? 1 : 0; }
+
+ private:
+  std::string_view program_;
+  LineSymbols symbols_;
+  std::FILE* out_;
+  std::FILE* err_;
+  bool refused_ = false;
+};
+
+}  // namespace numeri

@@ -1,0 +1,39 @@
+#include "fattori_line.h"
+
+#include "line_arguments.h"
+#include "natural_number.h"
+#include "trial_division.h"
+
+namespace numeri {
+
+void writeFactorizationLine(LineOutput& out, const PrimeTable& primes, std::int32_t n) {
+  out.writeNumber(n);
+  out.writeText(" = ");
+  bool first = true;
+  const auto writeFactor = [&](std::int32_t p, std::int16_t e) {
+    if (!first) {
+      out.writeText(" ");
+      out.writeText(out.symbols().times);
+      out.writeText(" ");
+    }
+    first = false;
+    out.writeNumber(p);
+    if (e >= 2) out.writeExponent(e);
+  };
+  const auto m = divideByPrimes(n, primes, [&](std::int32_t p, std::int16_t e, std::int32_t) {
+    writeFactor(p, e);
+  });
+  // 0 is left as it is; 1 has no prime factor and stands for itself.
+  if (m != 1 || n == 1) writeFactor(m, 1);
+  out.endLine();
+}
+
+void answerFattori(std::span<char* const> arguments, LineOutput& out,
+                   const std::vector<std::filesystem::path>& primeFileDirectories) {
+  PrimeTable primes;
+  readPrimeTable(primes, primeFileDirectories);
+  answerEach(arguments, out, naturalNumberRefusal,
+             [&](std::int32_t n) { writeFactorizationLine(out, primes, n); });
+}
+
+}  // namespace numeri
