@@ -1,14 +1,11 @@
 #include "periodo.h"
 
 #include "ask_ancora.h"
-#include "digit_step.h"
 #include "fraction_session.h"
 #include "natural_number.h"
 #include "text_io.h"
 
 namespace numeri {
-
-static_assert(MaxDenominator <= DigitDivisor::Largest);
 
 void Periodo::run(Console& console) {
   openWithCredits(console, "PERIODO E ANTIPERIODO DI UNA FRAZIONE");
@@ -37,14 +34,12 @@ void Periodo::askFraction(Console& console) {
     console.writeText("Denominatore? ");
     const auto d = readNumber(console);
     discardLine(console);
-    if (d && *d > MaxDenominator) {
-      console.writeText("Troppo grande! Non deve superare 64000...");
-    } else if (!d || *d < 1) {
-      console.writeText("Deve essere un numero naturale da 1 a 64000.");
-    } else {
+    const std::string refusal = periodoDenominatorRefusal(d);
+    if (refusal.empty()) {
       d_ = *d;
       break;
     }
+    console.writeText(refusal);
     console.writeLine();
   }
   console.writeLine();
@@ -54,10 +49,17 @@ void Periodo::resetRemainderFlags() {
   for (int r = 1; r <= d_; ++r) remainderFlags_[r] = 1;
 }
 
-void Periodo::writePeriod(Console& console) {
-  askFraction(console);
+std::string periodoDenominatorRefusal(std::optional<std::int32_t> d) {
+  if (d && *d > MaxDenominator) return "Troppo grande! Non deve superare 64000...";
+  if (!d || *d < 1) return "Deve essere un numero naturale da 1 a 64000.";
+  return "";
+}
+
+void Periodo::findPeriod(std::int32_t n, std::int32_t d) {
+  n_ = n;
+  d_ = d;
   resetRemainderFlags();
-  const DigitDivisor divisor(d_);
+  divisor_ = DigitDivisor(d_);
   q_ = n_ / d_;
   r0_ = n_ % d_;
 
@@ -65,7 +67,7 @@ void Periodo::writePeriod(Console& console) {
   r_ = r0_;
   while (r_ != 0 && remainderFlags_[r_] == 1) {
     remainderFlags_[r_] = 0;
-    digitStep(divisor, r_, digit_);
+    digitStep(divisor_, r_, digit_);
   }
   rep_ = r_;
 
@@ -73,10 +75,16 @@ void Periodo::writePeriod(Console& console) {
   prePeriodLength_ = 0;
   while (r_ != rep_) {
     ++prePeriodLength_;
-    digitStep(divisor, r_, digit_);
+    digitStep(divisor_, r_, digit_);
   }
+  periodLength_ = 0;
+}
 
-  r_ = r0_;
+void Periodo::writePeriod(Console& console) {
+  askFraction(console);
+  findPeriod(n_, d_);
+  const auto writeDigit = [&](std::int8_t digit) { writeNumber(console, digit); };
+
   writeNumber(console, n_);
   console.writeText("/");
   writeNumber(console, d_);
@@ -84,22 +92,12 @@ void Periodo::writePeriod(Console& console) {
   writeNumber(console, q_);
   if (prePeriodLength_ != 0) {
     console.writeText(",");
-    for (std::int32_t i = 1; i <= prePeriodLength_; ++i) {
-      digitStep(divisor, r_, digit_);
-      writeNumber(console, digit_);
-    }
+    prePeriodDigits(writeDigit);
   }
-
-  r_ = rep_;
-  periodLength_ = 0;
-  if (rep_ != 0) {
+  if (periodic()) {
     if (prePeriodLength_ == 0) console.writeText(",");
     console.writeText("(");
-    do {
-      ++periodLength_;
-      digitStep(divisor, r_, digit_);
-      writeNumber(console, digit_);
-    } while (r_ != rep_);
+    periodDigits(writeDigit);
     console.writeText(")");
   }
   console.writeLine();

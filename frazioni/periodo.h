@@ -2,8 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "console.h"
+#include "digit_step.h"
+#include "periodo_line.h"
+#include "program_basics.h"
 #include "one_based_table.h"
 #include "program_basics.h"
 
@@ -14,9 +19,27 @@ inline constexpr std::int32_t MaxDenominator = 64000;
 class Periodo {
  public:
   static constexpr ProgramInfo Info{
-      "periodo", "Scrive lo sviluppo decimale di una frazione con antiperiodo e periodo."};
+      "periodo", "Scrive lo sviluppo decimale di una frazione con antiperiodo e periodo.", false,
+      &PeriodoLine};
 
   void run(Console& console);
+
+  // The expansion of n/d (0 ≤ n, 1 ≤ d ≤ MaxDenominator): the quotient, the
+  // remainder where the period starts (the first met twice) and the length of
+  // the pre-period.
+  void findPeriod(std::int32_t n, std::int32_t d);
+  // After findPeriod: each digit of the pre-period, then each digit of the
+  // period (none for a terminating expansion), given to digit in turn.
+  template <class Digit>
+  void prePeriodDigits(Digit&& digit);
+  template <class Digit>
+  void periodDigits(Digit&& digit);
+
+  std::int32_t quotient() const { return q_; }
+  bool periodic() const { return rep_ != 0; }
+  std::int32_t prePeriodLength() const { return prePeriodLength_; }
+  // Counted by periodDigits.
+  std::int32_t periodLength() const { return periodLength_; }
 
  private:
   void askFraction(Console& console);
@@ -32,9 +55,34 @@ class Periodo {
   std::int32_t prePeriodLength_ = 0;
   std::int32_t periodLength_ = 0;
   std::int8_t digit_ = 0;
+  DigitDivisor divisor_{1};
   // Per remainder 1..64000: 1 while it has not been met in the current
   // expansion. Remainder 0 has no entry and always counts as met.
   OneBasedTable<std::uint8_t, MaxDenominator> remainderFlags_;
 };
+
+template <class Digit>
+void Periodo::prePeriodDigits(Digit&& digit) {
+  r_ = r0_;
+  for (std::int32_t i = 1; i <= prePeriodLength_; ++i) {
+    digitStep(divisor_, r_, digit_);
+    digit(digit_);
+  }
+}
+
+template <class Digit>
+void Periodo::periodDigits(Digit&& digit) {
+  r_ = rep_;
+  periodLength_ = 0;
+  if (rep_ == 0) return;
+  do {
+    ++periodLength_;
+    digitStep(divisor_, r_, digit_);
+    digit(digit_);
+  } while (r_ != rep_);
+}
+
+// "" for a denominator periodo takes, else the dialogue's line for it (CP437).
+std::string periodoDenominatorRefusal(std::optional<std::int32_t> d);
 
 }  // namespace numeri

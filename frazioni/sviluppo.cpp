@@ -1,9 +1,9 @@
 #include "sviluppo.h"
 
 #include <optional>
+#include <string>
 
 #include "ask_ancora.h"
-#include "digit_step.h"
 #include "fraction_session.h"
 #include "natural_number.h"
 #include "text_io.h"
@@ -40,27 +40,14 @@ bool Sviluppo::askExpansion(Console& console) {
   const auto k = readAnswer(console, "Quante cifre decimali? ");
   console.writeLine();
 
-  if (!n || *n < 0) {
-    console.writeText("Il numeratore deve essere un numero naturale non superiore a ");
-    writeNumber(console, LargestNatural);
-    console.writeText(".");
-    return false;
+  for (const std::string& refusal :
+       {sviluppoNumeratorRefusal(n), sviluppoDenominatorRefusal(d), sviluppoDigitsRefusal(k)}) {
+    if (!refusal.empty()) {
+      console.writeText(refusal);
+      return false;
+    }
   }
-  if (!d || *d < 1 || *d > SviluppoMaxDenominator) {
-    console.writeText("Il denominatore deve essere un numero naturale da 1 a ");
-    writeNumber(console, SviluppoMaxDenominator);
-    console.writeText(".");
-    return false;
-  }
-  if (!k) {
-    console.writeText("Le cifre decimali devono essere un numero intero non superiore a ");
-    writeNumber(console, LargestNatural);
-    console.writeText(".");
-    return false;
-  }
-  n_ = *n;
-  d_ = *d;
-  k_ = *k;
+  setExpansion(*n, *d, *k);
 
   console.writeText("Sviluppo decimale della frazione ");
   writeNumber(console, n_);
@@ -71,17 +58,35 @@ bool Sviluppo::askExpansion(Console& console) {
   return true;
 }
 
+void Sviluppo::setExpansion(std::int32_t n, std::int32_t d, std::int32_t k) {
+  n_ = n;
+  d_ = d;
+  k_ = k;
+}
+
 void Sviluppo::writeExpansion(Console& console) {
-  q_ = n_ / d_;
+  q_ = quotient();
   writeNumber(console, q_);
   console.writeText(",");
-  r_ = n_ % d_;
-  const DigitDivisor divisor(d_);
-  // Counted from 0 so that k = 2147483647 ends without the counter overflowing.
-  for (std::int32_t i = 0; i < k_; ++i) {
-    digitStep(divisor, r_, digit_);
-    writeNumber(console, digit_);
-  }
+  expansionDigits([&](std::int8_t digit) { writeNumber(console, digit); });
+}
+
+std::string sviluppoNumeratorRefusal(std::optional<std::int32_t> n) {
+  if (n && *n >= 0) return "";
+  return "Il numeratore deve essere un numero naturale non superiore a " +
+         std::to_string(LargestNatural) + ".";
+}
+
+std::string sviluppoDenominatorRefusal(std::optional<std::int32_t> d) {
+  if (d && *d >= 1 && *d <= SviluppoMaxDenominator) return "";
+  return "Il denominatore deve essere un numero naturale da 1 a " +
+         std::to_string(SviluppoMaxDenominator) + ".";
+}
+
+std::string sviluppoDigitsRefusal(std::optional<std::int32_t> k) {
+  if (k) return "";
+  return "Le cifre decimali devono essere un numero intero non superiore a " +
+         std::to_string(LargestNatural) + ".";
 }
 
 }  // namespace numeri

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "console.h"
+#include "digit_step.h"
 #include "program_basics.h"
+#include "sviluppo_line.h"
 
 namespace numeri {
 
@@ -17,9 +21,17 @@ inline constexpr std::int32_t SviluppoMaxDenominator = 214748365;
 class Sviluppo {
  public:
   static constexpr ProgramInfo Info{
-      "sviluppo", "Scrive lo sviluppo decimale di una frazione con quante cifre si vuole."};
+      "sviluppo", "Scrive lo sviluppo decimale di una frazione con quante cifre si vuole.", false,
+      &SviluppoLine};
 
   void run(Console& console);
+
+  // The expansion of n/d (0 ≤ n, 1 ≤ d ≤ SviluppoMaxDenominator) to k digits
+  // (none when k ≤ 0): the quotient, then each digit given to digit in turn.
+  void setExpansion(std::int32_t n, std::int32_t d, std::int32_t k);
+  std::int32_t quotient() const { return n_ / d_; }
+  template <class Digit>
+  void expansionDigits(Digit&& digit);
 
  private:
   // Reads n, d and k and writes the heading; false, after a line naming the
@@ -34,5 +46,21 @@ class Sviluppo {
   std::int32_t r_ = 0;
   std::int8_t digit_ = 0;
 };
+
+template <class Digit>
+void Sviluppo::expansionDigits(Digit&& digit) {
+  r_ = n_ % d_;
+  const DigitDivisor divisor(d_);
+  // Counted from 0 so that k = 2147483647 ends without the counter overflowing.
+  for (std::int32_t i = 0; i < k_; ++i) {
+    digitStep(divisor, r_, digit_);
+    digit(digit_);
+  }
+}
+
+// "" for the values sviluppo takes, else the dialogue's line for them (CP437).
+std::string sviluppoNumeratorRefusal(std::optional<std::int32_t> n);
+std::string sviluppoDenominatorRefusal(std::optional<std::int32_t> d);
+std::string sviluppoDigitsRefusal(std::optional<std::int32_t> k);
 
 }  // namespace numeri

@@ -1,0 +1,26 @@
+#include "sviluppo_line.h"
+
+#include "line_arguments.h"
+#include "sviluppo.h"
+
+namespace numeri {
+
+void answerSviluppo(std::span<char* const> arguments, LineOutput& out) {
+  const auto n = takeArgument(arguments[0], out, sviluppoNumeratorRefusal);
+  const auto d = takeArgument(arguments[1], out, sviluppoDenominatorRefusal);
+  const auto k = takeArgument(arguments[2], out, sviluppoDigitsRefusal);
+  if (!n || !d || !k) return;
+
+  Sviluppo sviluppo;
+  sviluppo.setExpansion(*n, *d, *k);
+  out.writeNumber(*n);
+  out.writeText("/");
+  out.writeNumber(*d);
+  out.writeText(" = ");
+  out.writeNumber(sviluppo.quotient());
+  out.writeText(",");
+  sviluppo.expansionDigits([&](std::int8_t digit) { out.writeDigit(digit); });
+  out.endLine();
+}
+
+}  // namespace numeri
