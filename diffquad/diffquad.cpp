@@ -9,20 +9,26 @@
 
 namespace numeri {
 
-namespace {
-
 std::int32_t roundedRoot(std::int32_t value) {
   return static_cast<std::int32_t>(std::lround(std::sqrt(static_cast<double>(value))));
 }
 
-}  // namespace
+std::string diffquadRefusal(std::optional<std::int32_t> n) {
+  const std::int32_t value = n.value_or(0);
+  return value < 1 || value > DiffquadMax ? naturalNumberRule(DiffquadMax) : "";
+}
+
+std::string expressionCountSentence(std::int16_t count, std::int32_t n) {
+  return "Ho trovato " + std::to_string(count) + " espressioni di " + std::to_string(n) +
+         " come differenza di due quadrati.";
+}
 
 void Diffquad::run(Console& console) {
   do {
     count_ = 0;
     askNumber(console);
-    if (n_ < 1 || n_ > DiffquadMax) {
-      writeNaturalNumberRule(console, DiffquadMax);
+    if (const std::string refusal = diffquadRefusal(n_); !refusal.empty()) {
+      console.writeText(refusal);
     } else {
       listExpressions(console);
     }
@@ -46,14 +52,7 @@ void Diffquad::askNumber(Console& console) {
 }
 
 void Diffquad::listExpressions(Console& console) {
-  std::int32_t start = roundedRoot(n_);
-  if (start * start < n_) ++start;
-  const std::int32_t last = (n_ + 1) / 2;
-  for (std::int32_t a = start; a <= last; ++a) {
-    const std::int32_t d = a * a - n_;
-    const std::int32_t b = roundedRoot(d);
-    if (b * b != d) continue;
-    ++count_;
+  count_ = forEachExpression(n_, [&](std::int32_t a, std::int32_t b) {
     writeNumber(console, n_);
     console.writeText(" = ");
     writeNumber(console, a);
@@ -61,13 +60,9 @@ void Diffquad::listExpressions(Console& console) {
     writeNumber(console, b);
     console.writeText("²"_cp);
     console.writeLine();
-  }
+  });
   console.writeLine();
-  console.writeText("Ho trovato ");
-  writeNumber(console, count_);
-  console.writeText(" espressioni di ");
-  writeNumber(console, n_);
-  console.writeText(" come differenza di due quadrati.");
+  console.writeText(expressionCountSentence(count_, n_));
   console.writeLine();
 }
 

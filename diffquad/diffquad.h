@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "console.h"
+#include "diffquad_line.h"
+#include "program_basics.h"
 #include "program_basics.h"
 
 namespace numeri {
@@ -11,10 +15,40 @@ namespace numeri {
 // The largest n whose largest square searched, ((n + 1) div 2)², fits in 32 bits.
 inline constexpr std::int32_t DiffquadMax = 92680;
 
+// The square root of value (0 ≤ value), rounded to the nearest integer.
+std::int32_t roundedRoot(std::int32_t value);
+
+// Calls found(a, b) for every way of writing n (1 ≤ n ≤ DiffquadMax) as
+// a² − b², by increasing a from the smallest a with a² ≥ n up to (n + 1) div 2;
+// returns how many it found.
+template <class Found>
+std::int16_t forEachExpression(std::int32_t n, Found&& found) {
+  std::int16_t count = 0;
+  std::int32_t start = roundedRoot(n);
+  if (start * start < n) ++start;
+  const std::int32_t last = (n + 1) / 2;
+  for (std::int32_t a = start; a <= last; ++a) {
+    const std::int32_t d = a * a - n;
+    const std::int32_t b = roundedRoot(d);
+    if (b * b != d) continue;
+    ++count;
+    found(a, b);
+  }
+  return count;
+}
+
+// "" for a number diffquad takes (a word that is not a number counts as 0),
+// else the dialogue's rule (CP437).
+std::string diffquadRefusal(std::optional<std::int32_t> n);
+
+// "Ho trovato <count> espressioni di <n> come differenza di due quadrati."
+std::string expressionCountSentence(std::int16_t count, std::int32_t n);
+
 class Diffquad {
  public:
   static constexpr ProgramInfo Info{
-      "diffquad", "Scrive un numero naturale in tutti i modi come differenza di due quadrati."};
+      "diffquad", "Scrive un numero naturale in tutti i modi come differenza di due quadrati.",
+      false, &DiffquadLine};
 
   void run(Console& console);
 
