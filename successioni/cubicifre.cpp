@@ -7,15 +7,16 @@
 
 namespace numeri {
 
-namespace {
-
 bool isCubeStopValue(std::int32_t n) {
   for (const std::int32_t stop : CubeStopValues)
     if (n == stop) return true;
   return false;
 }
 
-}  // namespace
+std::string cubicifreRefusal(std::optional<std::int32_t> start) {
+  if (start && *start >= 1 && *start <= CubeStartMax) return "";
+  return "Deve essere un numero naturale da 1 a " + std::to_string(CubeStartMax) + ".";
+}
 
 std::int32_t cubeDigitSum(std::int32_t n) {
   std::int32_t sum = 0;
@@ -28,10 +29,8 @@ void Cubicifre::run(Console& console) {
     writeHeading(console, "STUDIO DI UNA SUCCESSIONE COSTRUITA SOMMANDO I CUBI DELLE CIFRE");
     console.writeText(DigitsPrompt);
     const auto start = readStartValue(console);
-    if (!start || *start < 1 || *start > CubeStartMax) {
-      console.writeText("Deve essere un numero naturale da 1 a ");
-      writeNumber(console, CubeStartMax);
-      console.writeText(".");
+    if (const std::string refusal = cubicifreRefusal(start); !refusal.empty()) {
+      console.writeText(refusal);
     } else {
       n_ = *start;
       followSequence(console);
@@ -39,14 +38,11 @@ void Cubicifre::run(Console& console) {
   } while (!askAncora(console, CubicifreStyle));
 }
 
-// The start value is not tested: a stop value given at the start is followed
-// once around its cycle.
 void Cubicifre::followSequence(Console& console) {
-  writeNumber(console, n_, DigitsFieldWidth);
-  do {
-    n_ = cubeDigitSum(n_);
+  followCubeSequence(n_, [&](std::int32_t value) {
+    n_ = value;
     writeNumber(console, n_, DigitsFieldWidth);
-  } while (!isCubeStopValue(n_));
+  });
 }
 
 }  // namespace numeri

@@ -3,8 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "console.h"
+#include "program_basics.h"
+#include "cubicifre_line.h"
 #include "program_basics.h"
 
 namespace numeri {
@@ -20,10 +24,28 @@ inline constexpr std::int32_t CubeStartMax = 999999999;
 // for -1290999999 <= n <= 1290999999.
 std::int32_t cubeDigitSum(std::int32_t n);
 
+bool isCubeStopValue(std::int32_t n);
+
+// Gives value the start n (1 ≤ n ≤ CubeStartMax) and each sum after it, up to
+// a stop value. The start is not tested: a stop value given at the start is
+// followed once around its cycle.
+template <class Value>
+void followCubeSequence(std::int32_t n, Value&& value) {
+  value(n);
+  do {
+    n = cubeDigitSum(n);
+    value(n);
+  } while (!isCubeStopValue(n));
+}
+
+// "" for a start cubicifre takes, else the dialogue's line (CP437).
+std::string cubicifreRefusal(std::optional<std::int32_t> start);
+
 class Cubicifre {
  public:
   static constexpr ProgramInfo Info{
-      "cubicifre", "Segue la successione delle somme dei cubi delle cifre fino al suo ciclo."};
+      "cubicifre", "Segue la successione delle somme dei cubi delle cifre fino al suo ciclo.",
+      false, &CubicifreLine};
 
   void run(Console& console);
 

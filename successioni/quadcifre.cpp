@@ -14,15 +14,20 @@ std::int32_t squareDigitSum(std::int32_t n) {
   return sum;
 }
 
+std::string quadcifreRefusal(std::optional<std::int32_t> start) {
+  // 0 maps to itself and would never reach 1 or 4.
+  if (start && *start != 0) return "";
+  // The smallest value has no decimal form readNumber takes: it is written in hex.
+  return "Deve essere un intero da -2147483648 (scritto $80000000) a 2147483647, non 0.";
+}
+
 void Quadcifre::run(Console& console) {
   do {
     writeHeading(console, "STUDIO DI UNA SUCCESSIONE COSTRUITA SOMMANDO I QUADRATI DELLE CIFRE");
     console.writeText(DigitsPrompt);
     const auto start = readStartValue(console);
-    // 0 maps to itself and would never reach 1 or 4.
-    if (!start || *start == 0) {
-      // The smallest value has no decimal form readNumber takes: it is written in hex.
-      console.writeText("Deve essere un intero da -2147483648 (scritto $80000000) a 2147483647, non 0.");
+    if (const std::string refusal = quadcifreRefusal(start); !refusal.empty()) {
+      console.writeText(refusal);
     } else {
       n_ = *start;
       followSequence(console);
@@ -31,11 +36,10 @@ void Quadcifre::run(Console& console) {
 }
 
 void Quadcifre::followSequence(Console& console) {
-  writeNumber(console, n_, DigitsFieldWidth);
-  while (n_ != 1 && n_ != 4) {
-    n_ = squareDigitSum(n_);
+  followSquareSequence(n_, [&](std::int32_t value) {
+    n_ = value;
     writeNumber(console, n_, DigitsFieldWidth);
-  }
+  });
 }
 
 }  // namespace numeri

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,38 @@ inline std::vector<std::string> fieldRows(const std::vector<std::int64_t>& value
     rows.push_back(row);
   }
   return rows;
+}
+
+// The words written after each prompt beginning with prompt, up to the
+// repeat question, or up to the transcript's end for the last pass (a prompt
+// left without an answer when the keys ran out is no pass).
+inline std::vector<std::vector<std::string>> wordsAfterPrompts(const std::vector<std::string>& rows,
+                                                               std::string_view prompt) {
+  std::vector<std::vector<std::string>> passes;
+  bool inPass = false;
+  for (const std::string& row : rows) {
+    if (row.starts_with(prompt)) {
+      passes.emplace_back();
+      inPass = true;
+      continue;
+    }
+    if (row.starts_with("Ancora?")) inPass = false;
+    if (!inPass) continue;
+    std::istringstream words(row);
+    for (std::string word; words >> word;) passes.back().push_back(word);
+  }
+  if (!passes.empty() && passes.back().empty()) passes.pop_back();
+  return passes;
+}
+
+// A line's values, split at the separator.
+inline std::vector<std::string> splitAt(const std::string& line, std::string_view separator) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find(separator, from)) != std::string::npos; from = at + separator.size())
+    parts.push_back(line.substr(from, at - from));
+  parts.push_back(line.substr(from));
+  return parts;
 }
 
 }  // namespace numeri::testing

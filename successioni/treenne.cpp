@@ -21,9 +21,8 @@ void Treenne::run(Console& console) {
     writeNumber(console, PromptMax);
     console.writeText(") ");
     const auto start = readStartValue(console);
-    if (!start) {
-      // The smallest value has no decimal form readNumber takes: it is written in hex.
-      console.writeText("Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.");
+    if (const std::string refusal = treenneRefusal(start); !refusal.empty()) {
+      console.writeText(refusal);
     } else {
       n_ = *start;
       if (!followSequence(console)) {
@@ -34,24 +33,21 @@ void Treenne::run(Console& console) {
   } while (!askAncora(console, TreenneStyle));
 }
 
+std::string treenneRefusal(std::optional<std::int32_t> start) {
+  // The smallest value has no decimal form readNumber takes: it is written in hex.
+  return start ? "" : "Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.";
+}
+
 bool Treenne::followSequence(Console& console) {
-  writeNumber(console, n_, FieldWidth);
-  while (n_ > 1) {
-    if (n_ % 2 == 0) {
-      n_ /= 2;
-    } else if (n_ > TripleLimit) {
-      return false;
-    } else {
-      n_ = 3 * n_ + 1;
-    }
+  return followThreeNSequence(n_, [&](std::int32_t value) {
+    n_ = value;
     writeNumber(console, n_, FieldWidth);
-  }
-  return true;
+  });
 }
 
 void Treenne::stopAtOverflow(Console& console) {
   console.writeLine();
-  console.writeText("Si supera MaxLongInt");
+  console.writeText(OverflowSentence);
   console.writeLine();
   console.writeLine();
   // The key is left waiting; each keyWaiting itself waits a little, so this does not spin.

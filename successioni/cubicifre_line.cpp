@@ -1,0 +1,17 @@
+#include "cubicifre_line.h"
+
+#include "cubicifre.h"
+#include "line_arguments.h"
+#include "sequence_line.h"
+
+namespace numeri {
+
+void answerCubicifre(std::span<char* const> arguments, LineOutput& out) {
+  answerEach(arguments, out, cubicifreRefusal, [&](std::int32_t start) {
+    SequenceLine line(out);
+    followCubeSequence(start, [&](std::int32_t n) { line.value(n); });
+    out.endLine();
+  });
+}
+
+}  // namespace numeri

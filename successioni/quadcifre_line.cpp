@@ -1,0 +1,17 @@
+#include "quadcifre_line.h"
+
+#include "line_arguments.h"
+#include "quadcifre.h"
+#include "sequence_line.h"
+
+namespace numeri {
+
+void answerQuadcifre(std::span<char* const> arguments, LineOutput& out) {
+  answerEach(arguments, out, quadcifreRefusal, [&](std::int32_t start) {
+    SequenceLine line(out);
+    followSquareSequence(start, [&](std::int32_t n) { line.value(n); });
+    out.endLine();
+  });
+}
+
+}  // namespace numeri
