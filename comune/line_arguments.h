@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "line_output.h"
 #include "text_io.h"
@@ -13,13 +13,13 @@
 namespace numeri {
 
 // The dialogue's message (CP437) for a number it does not take, "" for one it takes.
-using Refusal = std::string (*)(std::optional<std::int32_t> number);
+using Refusal = std::string_view (*)(std::optional<std::int32_t> number);
 
 // The argument's number, or nothing once it is refused on standard error.
 inline std::optional<std::int32_t> takeArgument(const char* argument, LineOutput& out,
                                                 Refusal refusal) {
   const auto number = parseNumber(argument);
-  const std::string why = refusal(number);
+  const std::string_view why = refusal(number);
   if (why.empty()) return number;
   out.refuse(argument, why);
   return std::nullopt;

@@ -12,16 +12,8 @@ std::optional<std::int32_t> readNaturalNumber(Console& console) {
   return std::nullopt;
 }
 
-std::string naturalNumberRule(std::int32_t maximum) {
-  return "Deve essere un numero naturale non superiore a " + std::to_string(maximum) + ".";
-}
-
-std::string naturalNumberRefusal(std::optional<std::int32_t> number) {
-  return isNatural(number) ? std::string() : naturalNumberRule(LargestNatural);
-}
-
-void writeNaturalNumberRule(Console& console, std::int32_t maximum) {
-  console.writeText(naturalNumberRule(maximum));
+std::string_view naturalNumberRefusal(std::optional<std::int32_t> number) {
+  return isNatural(number) ? "" : NaturalNumberRule;
 }
 
 }  // namespace numeri

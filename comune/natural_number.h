@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "console.h"
 
@@ -20,10 +20,11 @@ inline bool isNatural(const std::optional<std::int32_t>& number) { return number
 // its line is dropped with it.
 std::optional<std::int32_t> readNaturalNumber(Console& console);
 
-// "Deve essere un numero naturale non superiore a <maximum>."
-std::string naturalNumberRule(std::int32_t maximum);
-// "" for a natural number, the rule above (up to 2147483647) for anything else.
-std::string naturalNumberRefusal(std::optional<std::int32_t> number);
-void writeNaturalNumberRule(Console& console, std::int32_t maximum);
+// The line that refuses anything else.
+inline constexpr std::string_view NaturalNumberRule =
+    "Deve essere un numero naturale non superiore a 2147483647.";
+
+// "" for a natural number, NaturalNumberRule for anything else.
+std::string_view naturalNumberRefusal(std::optional<std::int32_t> number);
 
 }  // namespace numeri

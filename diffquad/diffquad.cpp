@@ -13,21 +13,17 @@ std::int32_t roundedRoot(std::int32_t value) {
   return static_cast<std::int32_t>(std::lround(std::sqrt(static_cast<double>(value))));
 }
 
-std::string diffquadRefusal(std::optional<std::int32_t> n) {
+std::string_view diffquadRefusal(std::optional<std::int32_t> n) {
   const std::int32_t value = n.value_or(0);
-  return value < 1 || value > DiffquadMax ? naturalNumberRule(DiffquadMax) : "";
-}
-
-std::string expressionCountSentence(std::int16_t count, std::int32_t n) {
-  return "Ho trovato " + std::to_string(count) + " espressioni di " + std::to_string(n) +
-         " come differenza di due quadrati.";
+  if (value >= 1 && value <= DiffquadMax) return "";
+  return "Deve essere un numero naturale non superiore a 92680.";
 }
 
 void Diffquad::run(Console& console) {
   do {
     count_ = 0;
     askNumber(console);
-    if (const std::string refusal = diffquadRefusal(n_); !refusal.empty()) {
+    if (const std::string_view refusal = diffquadRefusal(n_); !refusal.empty()) {
       console.writeText(refusal);
     } else {
       listExpressions(console);
@@ -62,7 +58,11 @@ void Diffquad::listExpressions(Console& console) {
     console.writeLine();
   });
   console.writeLine();
-  console.writeText(expressionCountSentence(count_, n_));
+  console.writeText(CountOpening);
+  writeNumber(console, count_);
+  console.writeText(CountMiddle);
+  writeNumber(console, n_);
+  console.writeText(CountClosing);
   console.writeLine();
 }
 

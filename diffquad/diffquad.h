@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "console.h"
 #include "diffquad_line.h"
@@ -39,10 +39,13 @@ std::int16_t forEachExpression(std::int32_t n, Found&& found) {
 
 // "" for a number diffquad takes (a word that is not a number counts as 0),
 // else the dialogue's rule (CP437).
-std::string diffquadRefusal(std::optional<std::int32_t> n);
+std::string_view diffquadRefusal(std::optional<std::int32_t> n);
 
-// "Ho trovato <count> espressioni di <n> come differenza di due quadrati."
-std::string expressionCountSentence(std::int16_t count, std::int32_t n);
+// The sentence after the list: "Ho trovato " count " espressioni di " n
+// " come differenza di due quadrati."
+inline constexpr std::string_view CountOpening = "Ho trovato ";
+inline constexpr std::string_view CountMiddle = " espressioni di ";
+inline constexpr std::string_view CountClosing = " come differenza di due quadrati.";
 
 class Diffquad {
  public:

@@ -20,7 +20,11 @@ void answerDiffquad(std::span<char* const> arguments, LineOutput& out) {
     out.writeExponent(2);
     out.endLine();
   });
-  out.writeText(expressionCountSentence(count, *n));
+  out.writeText(CountOpening);
+  out.writeNumber(count);
+  out.writeText(CountMiddle);
+  out.writeNumber(*n);
+  out.writeText(CountClosing);
   out.endLine();
 }
 

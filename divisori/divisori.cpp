@@ -16,7 +16,7 @@ void Divisori::run(Console& console) {
   do {
     if (!askDivisorNumber(console)) {
       startResult(console);
-      writeNaturalNumberRule(console, LargestNatural);
+      console.writeText(NaturalNumberRule);
     } else if (n == 0) {
       startResult(console);
       console.writeText(ZeroDivisorsSentence);

@@ -23,7 +23,7 @@ void Fattori::run(Console& console) {
       console.writeText(" = ");
       writeFactorization(console, *n);
     } else {
-      writeNaturalNumberRule(console, LargestNatural);
+      console.writeText(NaturalNumberRule);
     }
   } while (!askAncora(console, FattoriStyle));
   console.moveCursor(1, 21);

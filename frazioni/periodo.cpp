@@ -27,14 +27,14 @@ void Periodo::askFraction(Console& console) {
       n_ = *n;
       break;
     }
-    writeNaturalNumberRule(console, LargestNatural);
+    console.writeText(NaturalNumberRule);
     console.writeLine();
   }
   for (;;) {
     console.writeText("Denominatore? ");
     const auto d = readNumber(console);
     discardLine(console);
-    const std::string refusal = periodoDenominatorRefusal(d);
+    const std::string_view refusal = periodoDenominatorRefusal(d);
     if (refusal.empty()) {
       d_ = *d;
       break;
@@ -49,7 +49,7 @@ void Periodo::resetRemainderFlags() {
   for (int r = 1; r <= d_; ++r) remainderFlags_[r] = 1;
 }
 
-std::string periodoDenominatorRefusal(std::optional<std::int32_t> d) {
+std::string_view periodoDenominatorRefusal(std::optional<std::int32_t> d) {
   if (d && *d > MaxDenominator) return "Troppo grande! Non deve superare 64000...";
   if (!d || *d < 1) return "Deve essere un numero naturale da 1 a 64000.";
   return "";

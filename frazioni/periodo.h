@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "console.h"
 #include "digit_step.h"
@@ -83,6 +83,6 @@ void Periodo::periodDigits(Digit&& digit) {
 }
 
 // "" for a denominator periodo takes, else the dialogue's line for it (CP437).
-std::string periodoDenominatorRefusal(std::optional<std::int32_t> d);
+std::string_view periodoDenominatorRefusal(std::optional<std::int32_t> d);
 
 }  // namespace numeri

@@ -1,7 +1,7 @@
 #include "sviluppo.h"
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "ask_ancora.h"
 #include "fraction_session.h"
@@ -40,7 +40,7 @@ bool Sviluppo::askExpansion(Console& console) {
   const auto k = readAnswer(console, "Quante cifre decimali? ");
   console.writeLine();
 
-  for (const std::string& refusal :
+  for (const std::string_view refusal :
        {sviluppoNumeratorRefusal(n), sviluppoDenominatorRefusal(d), sviluppoDigitsRefusal(k)}) {
     if (!refusal.empty()) {
       console.writeText(refusal);
@@ -71,22 +71,19 @@ void Sviluppo::writeExpansion(Console& console) {
   expansionDigits([&](std::int8_t digit) { writeNumber(console, digit); });
 }
 
-std::string sviluppoNumeratorRefusal(std::optional<std::int32_t> n) {
-  if (n && *n >= 0) return "";
-  return "Il numeratore deve essere un numero naturale non superiore a " +
-         std::to_string(LargestNatural) + ".";
+std::string_view sviluppoNumeratorRefusal(std::optional<std::int32_t> n) {
+  if (isNatural(n)) return "";
+  return "Il numeratore deve essere un numero naturale non superiore a 2147483647.";
 }
 
-std::string sviluppoDenominatorRefusal(std::optional<std::int32_t> d) {
+std::string_view sviluppoDenominatorRefusal(std::optional<std::int32_t> d) {
   if (d && *d >= 1 && *d <= SviluppoMaxDenominator) return "";
-  return "Il denominatore deve essere un numero naturale da 1 a " +
-         std::to_string(SviluppoMaxDenominator) + ".";
+  return "Il denominatore deve essere un numero naturale da 1 a 214748365.";
 }
 
-std::string sviluppoDigitsRefusal(std::optional<std::int32_t> k) {
+std::string_view sviluppoDigitsRefusal(std::optional<std::int32_t> k) {
   if (k) return "";
-  return "Le cifre decimali devono essere un numero intero non superiore a " +
-         std::to_string(LargestNatural) + ".";
+  return "Le cifre decimali devono essere un numero intero non superiore a 2147483647.";
 }
 
 }  // namespace numeri

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "console.h"
 #include "digit_step.h"
@@ -59,8 +59,8 @@ void Sviluppo::expansionDigits(Digit&& digit) {
 }
 
 // "" for the values sviluppo takes, else the dialogue's line for them (CP437).
-std::string sviluppoNumeratorRefusal(std::optional<std::int32_t> n);
-std::string sviluppoDenominatorRefusal(std::optional<std::int32_t> d);
-std::string sviluppoDigitsRefusal(std::optional<std::int32_t> k);
+std::string_view sviluppoNumeratorRefusal(std::optional<std::int32_t> n);
+std::string_view sviluppoDenominatorRefusal(std::optional<std::int32_t> d);
+std::string_view sviluppoDigitsRefusal(std::optional<std::int32_t> k);
 
 }  // namespace numeri

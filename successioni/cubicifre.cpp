@@ -13,9 +13,9 @@ bool isCubeStopValue(std::int32_t n) {
   return false;
 }
 
-std::string cubicifreRefusal(std::optional<std::int32_t> start) {
+std::string_view cubicifreRefusal(std::optional<std::int32_t> start) {
   if (start && *start >= 1 && *start <= CubeStartMax) return "";
-  return "Deve essere un numero naturale da 1 a " + std::to_string(CubeStartMax) + ".";
+  return "Deve essere un numero naturale da 1 a 999999999.";
 }
 
 std::int32_t cubeDigitSum(std::int32_t n) {
@@ -29,7 +29,7 @@ void Cubicifre::run(Console& console) {
     writeHeading(console, "STUDIO DI UNA SUCCESSIONE COSTRUITA SOMMANDO I CUBI DELLE CIFRE");
     console.writeText(DigitsPrompt);
     const auto start = readStartValue(console);
-    if (const std::string refusal = cubicifreRefusal(start); !refusal.empty()) {
+    if (const std::string_view refusal = cubicifreRefusal(start); !refusal.empty()) {
       console.writeText(refusal);
     } else {
       n_ = *start;

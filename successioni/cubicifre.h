@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "console.h"
 #include "program_basics.h"
@@ -39,7 +39,7 @@ void followCubeSequence(std::int32_t n, Value&& value) {
 }
 
 // "" for a start cubicifre takes, else the dialogue's line (CP437).
-std::string cubicifreRefusal(std::optional<std::int32_t> start);
+std::string_view cubicifreRefusal(std::optional<std::int32_t> start);
 
 class Cubicifre {
  public:

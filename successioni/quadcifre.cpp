@@ -14,7 +14,7 @@ std::int32_t squareDigitSum(std::int32_t n) {
   return sum;
 }
 
-std::string quadcifreRefusal(std::optional<std::int32_t> start) {
+std::string_view quadcifreRefusal(std::optional<std::int32_t> start) {
   // 0 maps to itself and would never reach 1 or 4.
   if (start && *start != 0) return "";
   // The smallest value has no decimal form readNumber takes: it is written in hex.
@@ -26,7 +26,7 @@ void Quadcifre::run(Console& console) {
     writeHeading(console, "STUDIO DI UNA SUCCESSIONE COSTRUITA SOMMANDO I QUADRATI DELLE CIFRE");
     console.writeText(DigitsPrompt);
     const auto start = readStartValue(console);
-    if (const std::string refusal = quadcifreRefusal(start); !refusal.empty()) {
+    if (const std::string_view refusal = quadcifreRefusal(start); !refusal.empty()) {
       console.writeText(refusal);
     } else {
       n_ = *start;

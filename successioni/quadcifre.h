@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "console.h"
 #include "program_basics.h"
@@ -26,7 +26,7 @@ void followSquareSequence(std::int32_t n, Value&& value) {
 }
 
 // "" for a start quadcifre takes, else the dialogue's line (CP437).
-std::string quadcifreRefusal(std::optional<std::int32_t> start);
+std::string_view quadcifreRefusal(std::optional<std::int32_t> start);
 
 class Quadcifre {
  public:

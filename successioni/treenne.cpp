@@ -21,7 +21,7 @@ void Treenne::run(Console& console) {
     writeNumber(console, PromptMax);
     console.writeText(") ");
     const auto start = readStartValue(console);
-    if (const std::string refusal = treenneRefusal(start); !refusal.empty()) {
+    if (const std::string_view refusal = treenneRefusal(start); !refusal.empty()) {
       console.writeText(refusal);
     } else {
       n_ = *start;
@@ -33,7 +33,7 @@ void Treenne::run(Console& console) {
   } while (!askAncora(console, TreenneStyle));
 }
 
-std::string treenneRefusal(std::optional<std::int32_t> start) {
+std::string_view treenneRefusal(std::optional<std::int32_t> start) {
   // The smallest value has no decimal form readNumber takes: it is written in hex.
   return start ? "" : "Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.";
 }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "console.h"
@@ -36,7 +35,7 @@ bool followThreeNSequence(std::int32_t n, Value&& value) {
 }
 
 // "" for a start treenne takes, else the dialogue's line (CP437).
-std::string treenneRefusal(std::optional<std::int32_t> start);
+std::string_view treenneRefusal(std::optional<std::int32_t> start);
 
 // Written when the next value would leave 32 bits.
 inline constexpr std::string_view OverflowSentence = "Si supera MaxLongInt";
