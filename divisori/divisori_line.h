@@ -21,7 +21,7 @@ inline constexpr LineForm DivisoriLine{
     "quanti sono i suoi divisori e l'elenco in ordine crescente, e termina.\n\n"
     "Esempi:\n"
     "  divisori 12          12 (6 divisori): 1 2 3 4 6 12\n"
-    "  divisori 7 $10       7 (2 divisori): 1 7\n"
+    "  divisori 7 '$10'     7 (2 divisori): 1 7\n"
     "                       16 (5 divisori): 1 2 4 8 16\n",
     [](std::span<char* const> arguments, LineOutput& out) {
       answerDivisori(arguments, out, standardPrimeFileDirectories());

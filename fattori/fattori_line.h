@@ -23,7 +23,7 @@ inline constexpr LineForm FattoriLine{
     "ciascuno su una riga e termina.\n\n"
     "Esempi:\n"
     "  fattori 360          360 = 2³ · 3² · 5\n"
-    "  fattori 1001 $FF     1001 = 7 · 11 · 13\n"
+    "  fattori 1001 '$FF'   1001 = 7 · 11 · 13\n"
     "                       255 = 3 · 5 · 17\n",
     [](std::span<char* const> arguments, LineOutput& out) {
       answerFattori(arguments, out, standardPrimeFileDirectories());

@@ -18,7 +18,7 @@ inline constexpr LineForm SviluppoLine{
     "decimali, e termina.\n\n"
     "Esempi:\n"
     "  sviluppo 22 7 5      22/7 = 3,14285\n"
-    "  sviluppo 1 $40 8     1/64 = 0,01562500\n",
+    "  sviluppo 1 '$40' 8   1/64 = 0,01562500\n",
     answerSviluppo};
 
 }  // namespace numeri

@@ -1,0 +1,135 @@
+# The command-line form: numbers as arguments, one answer a line, the exit
+# statuses, the ASCII marks where the locale cannot show the others, a reader
+# that stops early and an output that refuses every write.
+source "$HEADLESS_LIB"
+
+export LC_ALL=C.UTF-8
+
+# run PROGRAM ARGUMENT...: sets HL_STATUS, HL_OUT and HL_ERR; standard input
+# is endless, and the form must not read it.
+run() {
+  HL_CASE="$*"
+  HL_STATUS=0
+  (cd "$HL_DIR" && timeout 30 "$BIN/$1" "${@:2}" </dev/zero >"$HL_OUT" 2>"$HL_ERR") || HL_STATUS=$?
+}
+
+expect_out() {
+  local expected
+  expected="$(printf '%s\n' "$@")"
+  [ "$(cat "$HL_OUT")" = "$expected" ] || hl_fail "standard output:
+$(cat "$HL_OUT")
+expected:
+$expected"
+}
+
+expect_err() {
+  local expected
+  expected="$(printf '%s\n' "$@")"
+  [ "$(cat "$HL_ERR")" = "$expected" ] || hl_fail "standard error:
+$(cat "$HL_ERR")
+expected:
+$expected"
+}
+
+# Every example of every --help gives the output shown beside it.
+for program in $HL_LINE_PROGRAMS; do
+  HL_CASE="$program --help"
+  "$BIN/$program" --help >"$HL_DIR/help"
+  grep -qF "Uso: $program [--help | --version | " "$HL_DIR/help" || hl_fail "no usage line for the form"
+  command="" expected="" examples=0
+  check_example() {
+    [ -n "$command" ] || return 0
+    eval "run $command"
+    hl_expect_status 0
+    expect_out "${expected%$'\n'}"
+    examples=$((examples + 1))
+  }
+  while IFS= read -r line; do
+    if [[ "$line" =~ ^\ \ ($program(\ [^ ]+)+)\ {3,}(.*)$ ]]; then
+      check_example
+      command="${BASH_REMATCH[1]}" expected="${BASH_REMATCH[3]}"$'\n'
+    elif [[ -n "$command" && "$line" =~ ^\ {20,}(.*)$ ]]; then
+      expected+="${BASH_REMATCH[1]}"$'\n'
+    else
+      check_example
+      command=""
+    fi
+  done < <(sed -n '/^Esempi:/,/^$/p' "$HL_DIR/help")
+  check_example
+  [ "$examples" -eq 2 ] || hl_fail "$examples examples in --help, expected 2"
+done
+
+# A bad argument: the dialogue's message after the program and the argument,
+# the others still answered, status 1.
+run fattori 12 tredici 13
+hl_expect_status 1
+expect_out "12 = 2² · 3" "13 = 13"
+expect_err "fattori: tredici: Deve essere un numero naturale non superiore a 2147483647."
+
+run periodo 1 64001
+hl_expect_status 1
+[ ! -s "$HL_OUT" ] || hl_fail "an answer for a refused fraction"
+expect_err "periodo: 64001: Troppo grande! Non deve superare 64000..."
+
+# A wrong number of arguments: the usage line and status 2.
+for arguments in "periodo 1" "periodo 1 2 3" "sviluppo 1 7" "diffquad 15 16"; do
+  # shellcheck disable=SC2086
+  run $arguments
+  hl_expect_status 2
+  program="${arguments%% *}"
+  grep -qxF "Uso: $program [--help | --version | $(case $program in periodo) echo 'N D' ;; sviluppo) echo 'N D K' ;; *) echo N ;; esac)]" "$HL_ERR" ||
+    hl_fail "no usage line: $(cat "$HL_ERR")"
+done
+
+# The interactive programs and the launcher take no numbers.
+for program in crivello indovina; do
+  run "$program" 5
+  hl_expect_status 2
+  [ "$(wc -l <"$HL_ERR")" -eq 1 ] || hl_fail "more than one line on standard error"
+  grep -q "^$program: si usa soltanto in dialogo" "$HL_ERR" || hl_fail "$(cat "$HL_ERR")"
+done
+run numeri 5
+hl_expect_status 2
+run numeri --version
+hl_expect_status 0
+
+# Where the locale cannot show superscripts, "·", "−" and "→": ASCII marks.
+HL_CASE="LC_ALL=C"
+LC_ALL=C run fattori 360
+expect_out "360 = 2^3 * 3^2 * 5"
+LC_ALL=C run diffquad 3
+expect_out "3 = 2^2 - 1^2" "Ho trovato 1 espressioni di 3 come differenza di due quadrati."
+LC_ALL=C run treenne 4 2147483647
+expect_out "4 -> 2 -> 1" "2147483647 (Si supera MaxLongInt)"
+
+# Each line goes out as it ends: a reader that takes one line and goes ends
+# the program at once, and a reader that has gone is a failed write.
+HL_CASE="| head -1"
+set +e
+first="$(cd "$HL_DIR" && timeout 10 "$BIN/fattori" 12 360 2>"$HL_ERR" | head -1)"
+[ "$first" = "12 = 2² · 3" ] || hl_fail "first line '$first'"
+# shellcheck disable=SC2046
+(cd "$HL_DIR" && timeout 10 "$BIN/divisori" $(seq 2000000000 2000030000) 2>"$HL_ERR") | head -1 >"$HL_OUT"
+statuses=("${PIPESTATUS[@]}")
+set -e
+HL_STATUS="${statuses[0]}"
+hl_expect_status 255
+expect_err "divisori: non si può scrivere sull'uscita standard."
+HL_CASE="sviluppo streamed"
+set +e
+(cd "$HL_DIR" && timeout 10 "$BIN/sviluppo" 1 7 2147483647 2>"$HL_ERR") | head -c 20 >"$HL_OUT"
+statuses=("${PIPESTATUS[@]}")
+set -e
+HL_STATUS="${statuses[0]}"
+hl_expect_status 255
+[ "$(cat "$HL_OUT")" = "1/7 = 0,142857142857" ] || hl_fail "the expansion did not start at once"
+
+# An output that refuses every write.
+for arguments in "fattori 12" "periodo 1 7" "quadcifre 7"; do
+  HL_CASE="$arguments >/dev/full"
+  HL_STATUS=0
+  # shellcheck disable=SC2086
+  (cd "$HL_DIR" && timeout 10 "$BIN/"$arguments >/dev/full 2>"$HL_ERR") || HL_STATUS=$?
+  hl_expect_status 255
+  expect_err "${arguments%% *}: non si può scrivere sull'uscita standard."
+done
