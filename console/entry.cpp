@@ -76,12 +76,13 @@ int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
   }
   // A reader that has gone is reported by the failed write, not by a signal.
   std::signal(SIGPIPE, SIG_IGN);
-  LineOutput out(info.name, localeSymbols());
+  std::setlocale(LC_CTYPE, "");
+  LineOutput out(info.name, localeCharset());
   try {
     form.answer(std::span<char* const>(argv + 1, static_cast<std::size_t>(count)), out);
   } catch (const OutputFailed&) {
-    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), UnwritableOutputMessage);
-    return ExitBreak;
+    reportUnwritableOutput(info.name);
+    return ExitUnwritable;
   } catch (const FatalError& error) {
     std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
     return ExitFatal;

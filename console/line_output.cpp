@@ -2,12 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <clocale>
-#include <cstring>
-#include <langinfo.h>
-#include <string>
-
-#include "cp437.h"
 
 namespace numeri {
 
@@ -18,16 +12,25 @@ constexpr std::array<std::string_view, 10> SuperscriptDigits{"⁰", "¹", "²", 
 
 }  // namespace
 
-LineSymbols localeSymbols() {
-  std::setlocale(LC_CTYPE, "");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? UnicodeSymbols : AsciiSymbols;
+LineSymbols symbolsFor(Charset charset) {
+  return charset == Charset::Utf8 ? UnicodeSymbols : AsciiSymbols;
 }
 
-void LineOutput::writeText(std::string_view utf8) {
-  if (std::fwrite(utf8.data(), 1, utf8.size(), out_) != utf8.size()) throw OutputFailed();
+std::string LineOutput::shown(std::string_view cp437) const {
+  std::string text;
+  char encoded[4];
+  for (const char byte : cp437) {
+    const char32_t ch = cp437Shown(static_cast<std::uint8_t>(byte), charset_);
+    text.append(encoded, static_cast<std::size_t>(encodeIn(charset_, ch, encoded)));
+  }
+  return text;
 }
 
-void LineOutput::writeCp437(std::string_view text) { writeText(cp437ToUtf8(text)); }
+void LineOutput::writeText(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) throw OutputFailed();
+}
+
+void LineOutput::writeCp437(std::string_view text) { writeText(shown(text)); }
 
 void LineOutput::writeNumber(std::int64_t value) {
   std::array<char, 24> digits{};
@@ -57,12 +60,12 @@ void LineOutput::endLine() {
 
 void LineOutput::refuse(std::string_view argument, std::string_view message) {
   refused_ = true;
-  std::string shown(argument);
-  for (char& ch : shown) {
+  std::string argumentShown(argument);
+  for (char& ch : argumentShown) {
     const auto byte = static_cast<unsigned char>(ch);
     if (byte < ' ' || byte == 127) ch = '?';
   }
-  const std::string line = std::string(program_) + ": " + shown + ": " + cp437ToUtf8(message) + "\n";
+  const std::string line = std::string(program_) + ": " + argumentShown + ": " + this->shown(message) + "\n";
   std::fwrite(line.data(), 1, line.size(), err_);
   std::fflush(err_);
 }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+#include "charset.h"
 
 namespace numeri {
 
@@ -20,12 +23,8 @@ struct LineSymbols {
 inline constexpr LineSymbols UnicodeSymbols{true, "·", "−", "→"};
 inline constexpr LineSymbols AsciiSymbols{false, "*", "-", "->"};
 
-// Takes the character type from the environment (LC_ALL, LC_CTYPE, LANG) and
-// picks the marks its character set can show.
-LineSymbols localeSymbols();
-
-// Said on standard error, after the program's name, when the output refuses a write.
-inline constexpr const char* UnwritableOutputMessage = "non si può scrivere sull'uscita standard.";
+// All the marks where the set has them all (UTF-8), else their stand-ins.
+LineSymbols symbolsFor(Charset charset);
 
 // A write to standard output that did not go through.
 class OutputFailed : public std::runtime_error {
@@ -35,14 +34,16 @@ class OutputFailed : public std::runtime_error {
 
 class LineOutput {
  public:
-  LineOutput(std::string_view program, LineSymbols symbols, std::FILE* out = stdout,
+  // Texts are written in charset.
+  LineOutput(std::string_view program, Charset charset, std::FILE* out = stdout,
              std::FILE* err = stderr)
-      : program_(program), symbols_(symbols), out_(out), err_(err) {}
+      : program_(program), charset_(charset), symbols_(symbolsFor(charset)), out_(out), err_(err) {}
 
   const LineSymbols& symbols() const { return symbols_; }
 
   // The write functions throw OutputFailed when the output refuses them.
-  void writeText(std::string_view utf8);
+  // ASCII or the marks of symbols().
+  void writeText(std::string_view text);
   void writeCp437(std::string_view text);
   void writeNumber(std::int64_t value);
   void writeDigit(int digit);
@@ -58,7 +59,11 @@ class LineOutput {
   int status() const { return refused_ ? 1 : 0; }
 
  private:
+  // The CP437 text in the output's character set.
+  std::string shown(std::string_view cp437) const;
+
   std::string_view program_;
+  Charset charset_;
   LineSymbols symbols_;
   std::FILE* out_;
   std::FILE* err_;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,24 +10,22 @@
 namespace numeri {
 namespace {
 
-TEST(LineOutput, MarksFollowTheLocale) {
-  setenv("LC_ALL", "C", 1);
-  EXPECT_EQ(localeSymbols().arrow, "->");
-  setenv("LC_ALL", "C.UTF-8", 1);
-  EXPECT_EQ(localeSymbols().arrow, "→");
-  unsetenv("LC_ALL");
-  std::setlocale(LC_CTYPE, "C");
+TEST(LineOutput, TheMarksOnlyWhereTheSetHasThemAll) {
+  EXPECT_EQ(symbolsFor(Charset::Utf8).arrow, "→");
+  // Latin-1 has ² and ·, but no − and no →.
+  EXPECT_EQ(symbolsFor(Charset::Latin1).arrow, "->");
+  EXPECT_EQ(symbolsFor(Charset::Ascii).minus, "-");
 }
 
 TEST(LineOutput, ExponentsRaisedOrAfterACaret) {
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* file = open_memstream(&text, &size);
-  LineOutput unicode("p", UnicodeSymbols, file, file);
+  LineOutput unicode("p", Charset::Utf8, file, file);
   unicode.writeNumber(2);
   unicode.writeExponent(1234567890);
   unicode.endLine();
-  LineOutput ascii("p", AsciiSymbols, file, file);
+  LineOutput ascii("p", Charset::Ascii, file, file);
   ascii.writeNumber(-2147483648LL);
   ascii.writeExponent(30);
   ascii.endLine();
@@ -40,23 +37,31 @@ TEST(LineOutput, ExponentsRaisedOrAfterACaret) {
 TEST(LineOutput, AFullOutputThrowsAtTheLineEnd) {
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);
-  LineOutput out("p", AsciiSymbols, full, stderr);
+  LineOutput out("p", Charset::Ascii, full, stderr);
   out.writeText("360 = 2^3 * 3^2 * 5");
   EXPECT_THROW(out.endLine(), OutputFailed);
   std::fclose(full);
 }
 
-TEST(LineOutput, ARefusalGoesToStandardErrorAndSetsTheStatus) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* err = open_memstream(&text, &size);
-  LineOutput out("divisori", UnicodeSymbols, stdout, err);
-  EXPECT_EQ(out.status(), 0);
-  out.refuse("a\tb\x7f", "è"_cp);
-  EXPECT_EQ(out.status(), 1);
-  std::fclose(err);
-  EXPECT_EQ(std::string(text, size), "divisori: a?b?: è\n");
-  std::free(text);
+TEST(LineOutput, ARefusalGoesToStandardErrorInTheSetAndSetsTheStatus) {
+  struct Case {
+    Charset charset;
+    const char* line;
+  };
+  for (const Case& c : {Case{Charset::Utf8, "divisori: a?b?: è ²\n"},
+                        Case{Charset::Latin1, "divisori: a?b?: \xe8 \xb2\n"},
+                        Case{Charset::Ascii, "divisori: a?b?: e 2\n"}}) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* err = open_memstream(&text, &size);
+    LineOutput out("divisori", c.charset, stdout, err);
+    EXPECT_EQ(out.status(), 0);
+    out.refuse("a\tb\x7f", "è ²"_cp);
+    EXPECT_EQ(out.status(), 1);
+    std::fclose(err);
+    EXPECT_EQ(std::string(text, size), c.line);
+    std::free(text);
+  }
 }
 
 }  // namespace

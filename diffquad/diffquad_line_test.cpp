@@ -15,8 +15,8 @@ namespace {
 
 using testing::LineRun;
 
-LineRun runDiffquadLine(std::vector<std::string> arguments, LineSymbols symbols = UnicodeSymbols) {
-  return testing::runLine("diffquad", std::move(arguments), answerDiffquad, symbols);
+LineRun runDiffquadLine(std::vector<std::string> arguments, Charset charset = Charset::Utf8) {
+  return testing::runLine("diffquad", std::move(arguments), answerDiffquad, charset);
 }
 
 std::string count(int count, int n) {
@@ -44,7 +44,7 @@ TEST(DiffquadLine, EachExpressionThenTheCount) {
     EXPECT_EQ(run.out, c.lines) << c.argument;
     EXPECT_EQ(run.status, 0);
   }
-  EXPECT_EQ(runDiffquadLine({"15"}, AsciiSymbols).out,
+  EXPECT_EQ(runDiffquadLine({"15"}, Charset::Ascii).out,
             (std::vector<std::string>{"15 = 4^2 - 1^2", "15 = 8^2 - 7^2", count(2, 15)}));
 }
 

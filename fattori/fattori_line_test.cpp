@@ -16,13 +16,13 @@ namespace {
 
 using testing::LineRun;
 
-LineRun runFattoriLine(std::vector<std::string> arguments, LineSymbols symbols = UnicodeSymbols) {
+LineRun runFattoriLine(std::vector<std::string> arguments, Charset charset = Charset::Utf8) {
   return testing::runLine(
       "fattori", std::move(arguments),
       [](std::span<char* const> a, LineOutput& out) {
         answerFattori(a, out, testing::builtPrimeFileDirectories());
       },
-      symbols);
+      charset);
 }
 
 const std::string Rule = "Deve essere un numero naturale non superiore a 2147483647.";
@@ -56,7 +56,7 @@ TEST(FattoriLine, OneLinePerNumberInTheSchoolNotation) {
 }
 
 TEST(FattoriLine, WithoutUnicodeTheMarksAreAscii) {
-  EXPECT_EQ(runFattoriLine({"360", "1024"}, AsciiSymbols).out,
+  EXPECT_EQ(runFattoriLine({"360", "1024"}, Charset::Ascii).out,
             (std::vector<std::string>{"360 = 2^3 * 3^2 * 5", "1024 = 2^10"}));
 }
 
@@ -105,7 +105,7 @@ TEST(FattoriLine, AgreesWithTheDialogue) {
   for (const std::string& n : arguments) typed += n + "\ns";
   const auto passes = testing::passScreens(
       std::make_unique<Fattori>(testing::builtPrimeFileDirectories()), typed);
-  const LineRun line = runFattoriLine(arguments, AsciiSymbols);
+  const LineRun line = runFattoriLine(arguments, Charset::Ascii);
   ASSERT_EQ(passes.size(), arguments.size());
   ASSERT_EQ(line.out.size(), arguments.size());
   for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -14,8 +14,8 @@ namespace {
 
 using testing::LineRun;
 
-LineRun runQuadcifreLine(std::vector<std::string> arguments, LineSymbols symbols = UnicodeSymbols) {
-  return testing::runLine("quadcifre", std::move(arguments), answerQuadcifre, symbols);
+LineRun runQuadcifreLine(std::vector<std::string> arguments, Charset charset = Charset::Utf8) {
+  return testing::runLine("quadcifre", std::move(arguments), answerQuadcifre, charset);
 }
 
 TEST(QuadcifreLine, OneLinePerStartUpToOneOrFour) {
@@ -32,7 +32,7 @@ TEST(QuadcifreLine, OneLinePerStartUpToOneOrFour) {
                          "20 → 4",
                      }));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(runQuadcifreLine({"7"}, AsciiSymbols).out,
+  EXPECT_EQ(runQuadcifreLine({"7"}, Charset::Ascii).out,
             std::vector<std::string>{"7 -> 49 -> 97 -> 130 -> 10 -> 1"});
 }
 

@@ -30,7 +30,7 @@ inline std::vector<std::string> splitLines(const char* text, std::size_t size) {
 // answer(arguments, out) with out writing to memory.
 template <class Answer>
 LineRun runLine(std::string_view program, std::vector<std::string> arguments, Answer&& answer,
-                LineSymbols symbols = UnicodeSymbols) {
+                Charset charset = Charset::Utf8) {
   char* outText = nullptr;
   char* errText = nullptr;
   std::size_t outSize = 0;
@@ -39,7 +39,7 @@ LineRun runLine(std::string_view program, std::vector<std::string> arguments, An
   std::FILE* err = open_memstream(&errText, &errSize);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
-  LineOutput line(program, symbols, out, err);
+  LineOutput line(program, charset, out, err);
   answer(std::span<char* const>(argv.data(), argv.size()), line);
   std::fclose(out);
   std::fclose(err);
