@@ -2,6 +2,21 @@
 option(NUMERI_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+# emscripten leaves C++ exceptions off unless asked; the programs unwind with them.
+if(EMSCRIPTEN)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+
+# numeri_build_tool(TARGET): a tool run at build time. In the browser build it
+# is run by node (the toolchain's emulator), on the real files, with its
+# WebAssembly inside the script (node's fetch cannot read a local path).
+function(numeri_build_tool target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1 -sENVIRONMENT=node)
+  endif()
+endfunction()
 if(NUMERI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

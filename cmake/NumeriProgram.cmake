@@ -1,7 +1,8 @@
 # numeri_program(NAME [MENU "line"] [PRIME_FILE] SOURCES a.cpp ... [TESTS a_test.cpp ...]
 #                [LIBS lib ...])
 # Declares the library NAME_lib (the program object and its procedures), the
-# executable NAME built from NAME_main.cpp, and, when testing, NAME_tests.
+# executable NAME built from NAME_main.cpp (native builds only), and, when
+# testing, NAME_tests.
 # MENU makes NAME one of the suite's programs, offered by the launcher with
 # that line; the suite's order is the order of these declarations.
 # PRIME_FILE: the program reads numprimi.fil (noted in the target property
@@ -11,15 +12,20 @@ function(numeri_program name)
   add_library(${name}_lib STATIC ${ARG_SOURCES})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC comune ${ARG_LIBS})
-  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_lib console_entry)
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set(prime_file)
   if(ARG_PRIME_FILE)
-    # A build tree runs as it is: the file is made before the program.
-    add_dependencies(${name} numprimi)
-    set_target_properties(${name} PROPERTIES NUMERI_PRIME_FILE ON)
     set(prime_file PRIME_FILE)
+  endif()
+  # The browser edition links every program library into one module (web/).
+  if(NOT EMSCRIPTEN)
+    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_lib console_entry)
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(ARG_PRIME_FILE)
+      # A build tree runs as it is: the file is made before the program.
+      add_dependencies(${name} numprimi)
+      set_target_properties(${name} PROPERTIES NUMERI_PRIME_FILE ON)
+    endif()
   endif()
   if(DEFINED ARG_MENU)
     set_property(GLOBAL APPEND PROPERTY NUMERI_SUITE_PROGRAMS ${name})

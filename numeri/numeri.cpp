@@ -47,8 +47,6 @@ void parkCursor(Console& console) { console.moveCursor(1, ScreenRows); }
 
 }  // namespace
 
-Numeri::Numeri() : starter_(children_) {}
-
 Numeri::Numeri(ProgramStarter& starter) : starter_(starter) {}
 
 void Numeri::run(Console& console) {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "child_process_starter.h"
 #include "console.h"
 #include "program_basics.h"
+#include "program_starter.h"
 #include "suite_programs.h"
 
 namespace numeri {
@@ -27,7 +27,8 @@ class Numeri {
   static constexpr int MessageRow = 20;
   static constexpr int PromptRow = 22;
 
-  Numeri();
+  // The starter runs the chosen program: as a child process in the terminal,
+  // in the same module in the browser.
   explicit Numeri(ProgramStarter& starter);
 
   void run(Console& console);
@@ -37,7 +38,6 @@ class Numeri {
   void startProgram(Console& console, const SuiteProgram& program);
   void showMessage(Console& console, const std::vector<std::string>& rows);
 
-  ChildProcessStarter children_;
   ProgramStarter& starter_;
 };
 

@@ -5,61 +5,23 @@
 #include <cstdlib>
 
 #include "cp437.h"
+#include "pc_keys.h"
 
 namespace numeri {
 
 namespace {
 
-// Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del as the PC numbers
-// them alone, with Ctrl and with Alt (Shift leaves them as they are).
-enum Navigation { Home, Up, PageUp, Left, Right, End, Down, PageDown, Insert, Delete };
-constexpr std::array<std::uint8_t, 10> NavigationPlain = {71, 72, 73, 75, 77, 79, 80, 81, 82, 83};
-constexpr std::array<std::uint8_t, 10> NavigationCtrl = {119, 141, 132, 115, 116,
-                                                         117, 145, 118, 146, 147};
-constexpr std::array<std::uint8_t, 10> NavigationAlt = {151, 152, 153, 155, 157,
-                                                        159, 160, 161, 162, 163};
-
-// F1..F12 alone, with Shift, Ctrl and Alt.
-constexpr std::array<std::uint8_t, 12> FunctionPlain = {59, 60, 61, 62, 63, 64,
-                                                        65, 66, 67, 68, 133, 134};
-constexpr std::array<std::uint8_t, 12> FunctionShift = {84, 85, 86, 87, 88, 89,
-                                                        90, 91, 92, 93, 135, 136};
-constexpr std::array<std::uint8_t, 12> FunctionCtrl = {94, 95, 96, 97, 98, 99,
-                                                       100, 101, 102, 103, 137, 138};
-constexpr std::array<std::uint8_t, 12> FunctionAlt = {104, 105, 106, 107, 108, 109,
-                                                      110, 111, 112, 113, 139, 140};
-
-constexpr std::uint8_t ShiftTabScan = 15;
 constexpr std::uint8_t CtrlSpaceScan = 3;  // Ctrl-@ gives 0 then 3 on the PC
 
-struct Modifiers {
-  bool shift = false;
-  bool ctrl = false;
-  bool alt = false;
-};
+using enum NavigationKey;
 
-Modifiers modifiersOf(int parameter) {
+KeyModifiers modifiersOf(int parameter) {
   const int bits = (std::max(parameter, 1) - 1) & 0x0F;  // lock bits above are ignored
   return {(bits & 1) != 0, (bits & 4) != 0, (bits & (2 | 8)) != 0};
 }
 
-Key navigationKey(Navigation key, Modifiers mods) {
-  if (mods.alt) return Key::scanCode(NavigationAlt[key]);
-  if (mods.ctrl) return Key::scanCode(NavigationCtrl[key]);
-  return Key::scanCode(NavigationPlain[key]);
-}
-
-// index 0 is F1.
-Key functionKey(int index, Modifiers mods) {
-  const auto i = static_cast<std::size_t>(index);
-  if (mods.alt) return Key::scanCode(FunctionAlt[i]);
-  if (mods.ctrl) return Key::scanCode(FunctionCtrl[i]);
-  if (mods.shift) return Key::scanCode(FunctionShift[i]);
-  return Key::scanCode(FunctionPlain[i]);
-}
-
 // The key of "CSI code ~".
-std::optional<Key> tildeKey(int code, Modifiers mods) {
+std::optional<Key> tildeKey(int code, KeyModifiers mods) {
   switch (code) {
     case 1: case 7: return navigationKey(Home, mods);
     case 2: return navigationKey(Insert, mods);
@@ -69,9 +31,9 @@ std::optional<Key> tildeKey(int code, Modifiers mods) {
     case 6: return navigationKey(PageDown, mods);
     default: break;
   }
-  if (code >= 11 && code <= 15) return functionKey(code - 11, mods);
-  if (code >= 17 && code <= 21) return functionKey(code - 12, mods);
-  if (code == 23 || code == 24) return functionKey(code - 13, mods);
+  if (code >= 11 && code <= 15) return functionKey(code - 10, mods);
+  if (code >= 17 && code <= 21) return functionKey(code - 11, mods);
+  if (code == 23 || code == 24) return functionKey(code - 12, mods);
   return std::nullopt;
 }
 
@@ -88,7 +50,7 @@ int escapeDelayMs(const char* setting) {
 }
 
 std::optional<Key> sequenceKey(std::uint8_t final, int code, int modifier) {
-  const Modifiers mods = modifiersOf(modifier);
+  const KeyModifiers mods = modifiersOf(modifier);
   if (final == '~') return tildeKey(code, mods);
   if (code > 1) return std::nullopt;
   switch (final) {
@@ -98,10 +60,10 @@ std::optional<Key> sequenceKey(std::uint8_t final, int code, int modifier) {
     case 'D': return navigationKey(Left, mods);
     case 'H': return navigationKey(Home, mods);
     case 'F': return navigationKey(End, mods);
-    case 'P': return functionKey(0, mods);
-    case 'Q': return functionKey(1, mods);
-    case 'R': return functionKey(2, mods);
-    case 'S': return functionKey(3, mods);
+    case 'P': return functionKey(1, mods);
+    case 'Q': return functionKey(2, mods);
+    case 'R': return functionKey(3, mods);
+    case 'S': return functionKey(4, mods);
     case 'Z': return Key::scanCode(ShiftTabScan);
     default: return std::nullopt;
   }
@@ -132,7 +94,7 @@ DecodedKeys KeyDecoder::feed(std::uint8_t byte) {
       break;
     case State::LinuxFunction:
       state_ = State::Ground;
-      if (byte >= 'A' && byte <= 'E') out.add(functionKey(byte - 'A', {}));
+      if (byte >= 'A' && byte <= 'E') out.add(functionKey(byte - 'A' + 1, {}));
       else if (byte < 0x20 || byte >= 0x7F) feedGround(byte, out);
       break;
     case State::Csi:

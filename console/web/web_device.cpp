@@ -1,0 +1,106 @@
+#include "web_device.h"
+
+#include <emscripten.h>
+
+#include "break_key.h"
+#include "cp437.h"
+
+// The page's side: numeriPage in web/numeri.js.
+EM_JS(void, numeri_page_draw_row, (int row, const char* html), {
+  Module.numeriPage.drawRow(row, UTF8ToString(html));
+});
+EM_JS(void, numeri_page_scroll, (int rows), { Module.numeriPage.scroll(rows); });
+EM_JS(void, numeri_page_cursor, (int column, int row, int visible), {
+  Module.numeriPage.cursor(column, row, visible !== 0);
+});
+EM_JS(void, numeri_page_transcript_line, (const char* line), {
+  Module.numeriPage.transcriptLine(UTF8ToString(line));
+});
+// Both sleep: the program's stack is put aside until the page wakes it.
+EM_JS(void, numeri_page_wait_for_key, (int timeoutMs), {
+  return Asyncify.handleSleep(function(wakeUp) { Module.numeriPage.waitForKey(timeoutMs, wakeUp); });
+});
+EM_JS(void, numeri_page_next_frame, (), {
+  return Asyncify.handleSleep(function(wakeUp) { Module.numeriPage.nextFrame(wakeUp); });
+});
+
+namespace numeri {
+
+WebDevice* WebDevice::current_ = nullptr;
+
+WebDevice::WebDevice() {
+  current_ = this;
+  lastFrame_ = emscripten_get_now();
+}
+
+WebDevice::~WebDevice() { current_ = nullptr; }
+
+void WebDevice::draw(const Screen& screen) {
+  const FramePlan plan = frame_.plan(screen);
+  if (plan.scroll > 0) numeri_page_scroll(plan.scroll);
+  for (int row = 1; row <= ScreenRows; ++row) {
+    if (!plan.redraw.test(static_cast<std::size_t>(row - 1))) continue;
+    rowHtml(screen.row(row), html_);
+    numeri_page_draw_row(row, html_.c_str());
+  }
+  numeri_page_cursor(screen.cursorColumn(), screen.cursorRow(), screen.cursorVisible() ? 1 : 0);
+  lastFrame_ = emscripten_get_now();
+}
+
+KeyEvent WebDevice::nextKey(const Screen& screen, int timeoutMs) {
+  draw(screen);
+  if (keys_.empty() && timeoutMs != 0) numeri_page_wait_for_key(timeoutMs);
+  if (keys_.empty()) return {KeyStatus::NotYet, {}};
+  return {KeyStatus::Ready, keys_.pop()};
+}
+
+void WebDevice::screenChanged(const Screen& screen) {
+  if (emscripten_get_now() - lastFrame_ < FrameMilliseconds) return;
+  draw(screen);
+  numeri_page_next_frame();
+  lastFrame_ = emscripten_get_now();
+}
+
+void WebDevice::rowLeftScreen(const Row& row) {
+  numeri_page_transcript_line(cp437ToUtf8(trimmedText(row)).c_str());
+}
+
+void WebDevice::lendTerminal(const Screen& screen) {
+  for (int row = 1; row <= screen.lastTextRow(); ++row) rowLeftScreen(screen.row(row));
+}
+
+void WebDevice::reclaimTerminal(const Screen& screen) { draw(screen); }
+
+void WebDevice::press(Key key) {
+  // The break key acts at once, also on a program that is computing.
+  if (!key.extended && key.code == BreakKeyCode) requestBreak();
+  keys_.push(key);
+}
+
+bool WebDevice::pressKey(std::string_view name, WebModifiers mods) {
+  const auto key = webKey(name, mods);
+  if (!key) return false;
+  press(*key);
+  return true;
+}
+
+void WebDevice::paste(std::string_view text) {
+  for (const Key key : pastedKeys(text)) press(key);
+}
+
+}  // namespace numeri
+
+// Called by the page's event handlers while the program sleeps.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int numeri_key(const char* name, int shift, int ctrl, int alt, int meta) {
+  numeri::WebDevice* device = numeri::WebDevice::current();
+  if (device == nullptr) return 0;
+  return device->pressKey(name, {shift != 0, ctrl != 0, alt != 0, meta != 0}) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void numeri_paste(const char* text) {
+  if (numeri::WebDevice* device = numeri::WebDevice::current()) device->paste(text);
+}
+
+}

@@ -1,0 +1,57 @@
+// The device of the browser edition: the screen is drawn as rows of text in
+// the page, keys come from the page's key, paste and input events. The
+// program runs on the page's own thread, so the device hands the thread back
+// to the browser while it waits for a key and, during long output, once a
+// frame, where the page draws and takes keys (Ctrl-C among them).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "device.h"
+#include "key_queue.h"
+#include "web_frame.h"
+#include "web_keys.h"
+
+namespace numeri {
+
+class WebDevice : public Device {
+ public:
+  // Output runs this long between two frames.
+  static constexpr double FrameMilliseconds = 1000.0 / 60;
+
+  WebDevice();
+  ~WebDevice() override;
+  WebDevice(const WebDevice&) = delete;
+  WebDevice& operator=(const WebDevice&) = delete;
+
+  KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
+  void screenChanged(const Screen& screen) override;
+  void dropKeys() override { keys_.clear(); }
+  void finish(const Screen& screen) override { draw(screen); }
+  void rowLeftScreen(const Row& row) override;
+  // Around a program that runs on a console of its own: the screen it
+  // replaces goes into the transcript, and comes back when it ends.
+  void lendTerminal(const Screen& screen) override;
+  void reclaimTerminal(const Screen& screen) override;
+
+  // From the page's events. Whether the page took the key (it then keeps the
+  // browser from acting on it).
+  bool pressKey(std::string_view name, WebModifiers mods);
+  void paste(std::string_view text);
+  void press(Key key);
+
+  // The one device of the page, for its events.
+  static WebDevice* current() { return current_; }
+
+ private:
+  void draw(const Screen& screen);
+
+  static WebDevice* current_;
+  KeyQueue keys_;
+  FrameTracker frame_;
+  std::string html_;
+  double lastFrame_ = 0;
+};
+
+}  // namespace numeri
