@@ -8,7 +8,6 @@
   var Rows = 25;
   var Columns = 80;
   var BlinkMilliseconds = 267;      // the PC's blink: about two a second
-  var FrameFallbackMilliseconds = 100;  // a hidden tab gets no animation frames
   var CellWidthEm = 1233 / 2048;    // the font's advance
   var CellHeightEm = 1.17;          // --riga in pagina.css
 
@@ -54,10 +53,18 @@
   }
   function wake() { wakeSleep(sleepNumber); }
 
-  // After an animation frame has been drawn, the program goes on.
-  var afterPaint = new MessageChannel();
-  var paintedSleep = 0;
-  afterPaint.port1.onmessage = function () { wakeSleep(paintedSleep); };
+  var afterYield = new MessageChannel();
+  var yielded = 0;
+  afterYield.port1.onmessage = function () { wakeSleep(yielded); };
+
+  // Frames painted with something new in them, for the benchmark.
+  var drawn = false;
+  function countFrames() {
+    if (drawn) frames++;
+    drawn = false;
+    requestAnimationFrame(countFrames);
+  }
+  requestAnimationFrame(countFrames);
 
   function rowText(row) { return rows[row].textContent.replace(/ +$/, ""); }
 
@@ -74,7 +81,10 @@
   function say(text) { notice.textContent = text; }
 
   var page = {
-    drawRow: function (row, html) { rows[row - 1].innerHTML = html; },
+    drawRow: function (row, html) {
+      rows[row - 1].innerHTML = html;
+      drawn = true;
+    },
     scroll: function (count) {
       for (var i = 0; i < count; i++) {
         rowsBox.removeChild(rows.shift());
@@ -89,13 +99,12 @@
     },
     transcriptLine: function (line) { transcript.push(line); },
     waitForKey: function (timeoutMs, wakeUp) { sleep(wakeUp, timeoutMs); },
+    // The program lets the page draw and take its events, and goes on at
+    // once: the browser paints between two tasks when a frame is due.
     nextFrame: function (wakeUp) {
-      frames++;
-      var number = sleep(wakeUp, FrameFallbackMilliseconds);
-      requestAnimationFrame(function () {
-        paintedSleep = number;
-        afterPaint.port2.postMessage(0);
-      });
+      var number = sleep(wakeUp, -1);
+      yielded = number;
+      afterYield.port2.postMessage(0);
     },
     program: function (name) {
       program = name;

@@ -80,6 +80,7 @@ void waitToReopen(WebDevice& device, const Screen& screen) {
   device.dropKeys();
   clearBreak();
   while (device.nextKey(screen, WaitForever).status != KeyStatus::Ready) clearBreak();
+  device.keepInTranscript(screen);
 }
 
 }  // namespace
@@ -98,7 +99,6 @@ int main() {
     } catch (const BreakKey&) {
       console.writeBreakMark();
     }
-    console.finish();
     waitToReopen(device, console.screen());
   }
 }

@@ -55,6 +55,8 @@ KeyEvent WebDevice::nextKey(const Screen& screen, int timeoutMs) {
 }
 
 void WebDevice::screenChanged(const Screen& screen) {
+  if (++changesUnclocked_ < ChangesPerClockReading) return;
+  changesUnclocked_ = 0;
   if (emscripten_get_now() - lastFrame_ < FrameMilliseconds) return;
   draw(screen);
   numeri_page_next_frame();
@@ -65,8 +67,15 @@ void WebDevice::rowLeftScreen(const Row& row) {
   numeri_page_transcript_line(cp437ToUtf8(trimmedText(row)).c_str());
 }
 
-void WebDevice::lendTerminal(const Screen& screen) {
+void WebDevice::keepInTranscript(const Screen& screen) {
   for (int row = 1; row <= screen.lastTextRow(); ++row) rowLeftScreen(screen.row(row));
+}
+
+void WebDevice::lendTerminal(const Screen& screen) { keepInTranscript(screen); }
+
+void WebDevice::finish(const Screen& screen) {
+  draw(screen);
+  keepInTranscript(screen);
 }
 
 void WebDevice::reclaimTerminal(const Screen& screen) { draw(screen); }

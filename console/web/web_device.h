@@ -19,6 +19,9 @@ class WebDevice : public Device {
  public:
   // Output runs this long between two frames.
   static constexpr double FrameMilliseconds = 1000.0 / 60;
+  // The clock is read once in so many changes: a change (one digit written)
+  // costs far less than reading it.
+  static constexpr int ChangesPerClockReading = 64;
 
   WebDevice();
   ~WebDevice() override;
@@ -28,7 +31,8 @@ class WebDevice : public Device {
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen& screen) override;
   void dropKeys() override { keys_.clear(); }
-  void finish(const Screen& screen) override { draw(screen); }
+  // The screen a program ends on stays in the transcript, as in a pipe.
+  void finish(const Screen& screen) override;
   void rowLeftScreen(const Row& row) override;
   // Around a program that runs on a console of its own: the screen it
   // replaces goes into the transcript, and comes back when it ends.
@@ -40,6 +44,8 @@ class WebDevice : public Device {
   bool pressKey(std::string_view name, WebModifiers mods);
   void paste(std::string_view text);
   void press(Key key);
+  // Adds a screen's rows with text to the transcript (it is about to be replaced).
+  void keepInTranscript(const Screen& screen);
 
   // The one device of the page, for its events.
   static WebDevice* current() { return current_; }
@@ -52,6 +58,7 @@ class WebDevice : public Device {
   FrameTracker frame_;
   std::string html_;
   double lastFrame_ = 0;
+  int changesUnclocked_ = 0;
 };
 
 }  // namespace numeri

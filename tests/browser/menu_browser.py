@@ -1,0 +1,114 @@
+"""The page around the menu: the launcher's screen, #name starts, the page
+opened from file://, "Esci", and the teacher's bar."""
+import pathlib
+import tempfile
+import time
+import unittest
+
+from browser import SITE, BrowserTest
+
+MENU_TITLE = "║" + " " * 33 + "N U M E R I" + " " * 34 + "║"
+
+
+class Menu(BrowserTest):
+    def test_the_menu_is_the_launchers_framed_screen_in_the_pc_colours(self):
+        page = self.open_menu()
+        rows = page.rows()
+        self.assertEqual(rows[0], "╔" + "═" * 78 + "╗")
+        self.assertEqual(rows[2], MENU_TITLE)
+        self.assertIn("1   fattori     La scomposizione di un numero in fattori primi", rows[6])
+        self.assertIn("0   indovina    Il computer indovina il numero che hai pensato", rows[15])
+        self.assertEqual(rows[24], "")
+        for column, row, expected in [(1, 1, "f11 b0"), (12, 7, "f14 b0"), (16, 7, "f15 b0"),
+                                      (28, 7, "f7 b0"), (35, 3, "f14 b0")]:
+            self.assertEqual(page.cell_class(column, row), expected, (column, row))
+        self.assertIsNone(page.cursor())
+        self.assertEqual(page.script("return document.documentElement.lang"), "it")
+        self.assertEqual(page.script("return document.title"), "numeri")
+        self.assertEqual(page.script("return document.fonts.check('16px \"Numeri Schermo\"')"), True)
+
+    def test_a_name_after_the_hash_starts_that_program_and_its_end_brings_the_menu(self):
+        cases = [
+            ("#fattori", "Che numero\\?", "fattori"),
+            ("#crivello", "Premi un tasto per iniziare", "crivello"),
+        ]
+        for fragment, first_screen, label in cases:
+            with self.subTest(fragment):
+                page = self.open(fragment)
+                page.wait_text(first_screen)
+                self.assertEqual(page.script("return document.getElementById('programma').textContent"), label)
+                self.assertEqual(page.script("return document.title"), label + " · numeri")
+                page.ctrl("c")
+                page.wait_row(3, MENU_TITLE)
+                self.assertEqual(page.script("return document.getElementById('programma').textContent"), "numeri")
+
+    def test_an_unknown_name_opens_the_menu(self):
+        page = self.open("#%3Cnessuno%3E")
+        page.wait_row(3, MENU_TITLE)
+        page.type("5")
+        page.wait_text("Che numero \\? \\(max=92680\\)")
+
+    def test_the_page_works_opened_from_the_file_system(self):
+        page = self.page
+        page.open((SITE / "index.html").as_uri() + "#diffquad")
+        page.wait_text("Che numero \\? \\(max=92680\\)")
+        page.type("15\n")
+        page.wait_row(6, "15 = 4²-1²")
+        self.assertEqual(page.script("return document.fonts.check('16px \"Numeri Schermo\"')"), True)
+
+    def test_esci_closes_the_menu_and_a_key_opens_it_again(self):
+        page = self.open_menu()
+        page.type("e")
+        page.wait(lambda: "chiuso" in page.script("return document.getElementById('avviso').textContent"),
+                  "the closed notice")
+        self.assertEqual(page.row(3), MENU_TITLE)
+        page.type("x")
+        page.type("2")
+        page.wait_text("Quale numero \\?")
+
+
+class TeacherBar(BrowserTest):
+    def session(self):
+        page = self.open_menu()
+        page.type("1")
+        page.wait_text("Che numero\\?")
+        page.type("360\n")
+        page.wait_row(10, "360 = 2 *3 *5")
+        return page
+
+    def test_copia_il_testo_copies_the_rows_gone_by_then_the_screen(self):
+        page = self.session()
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.site.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        page.script("document.getElementById('copia').click()")
+        page.wait(lambda: page.script("return document.getElementById('avviso').textContent") == "Testo copiato.",
+                  "the copy")
+        copied = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('ERR ' + e))")
+        lines = copied.split("\n")
+        self.assertEqual(lines[2], MENU_TITLE)  # the menu left the screen when fattori started
+        self.assertIn("Che numero? (max=2147483647) 360", lines)
+        self.assertEqual(lines[-4:], ["360 = 2 *3 *5", "", "Ancora? (s/n)", ""])
+
+    def test_salva_downloads_the_same_text(self):
+        page = self.session()
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            page.script("document.getElementById('salva').click()")
+            saved = pathlib.Path(folder) / "fattori.txt"
+            page.wait(saved.is_file, "fattori.txt")
+            time.sleep(0.2)
+            self.assertEqual(saved.read_text(encoding="utf-8"),
+                             page.script("return numeriPagina.transcriptText()"))
+
+    def test_the_menu_link_starts_the_page_afresh(self):
+        page = self.session()
+        page.script("document.getElementById('menu').click()")
+        page.wait_row(3, MENU_TITLE)
+        self.assertEqual(page.script("return document.title"), "numeri")
+
+
+if __name__ == "__main__":
+    unittest.main()
