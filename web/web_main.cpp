@@ -3,24 +3,16 @@
 #include <emscripten.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "break_key.h"
 #include "console.h"
-#include "crivello.h"
-#include "cubicifre.h"
-#include "diffquad.h"
-#include "divisori.h"
-#include "fattori.h"
 #include "in_process_starter.h"
-#include "indovina.h"
 #include "numeri.h"
-#include "periodo.h"
-#include "quadcifre.h"
 #include "suite_programs.h"
-#include "sviluppo.h"
-#include "treenne.h"
 #include "web_device.h"
+#include "web_programs.h"
 
 EM_JS(void, numeri_page_program, (const char* name), {
   Module.numeriPage.program(UTF8ToString(name));
@@ -35,21 +27,10 @@ namespace numeri {
 
 namespace {
 
-template <class Program>
-constexpr InProcessProgram entry() {
-  return {Program::Info.name, &runFreshProgram<Program>};
-}
-
-constexpr std::array<InProcessProgram, 10> Programs{{
-    entry<Fattori>(), entry<Divisori>(), entry<Periodo>(), entry<Sviluppo>(),
-    entry<Diffquad>(), entry<Crivello>(), entry<Quadcifre>(), entry<Cubicifre>(),
-    entry<Treenne>(), entry<Indovina>(),
-}};
-
 // Tells the page which program runs, for its title and its bar.
 class PageStarter : public ProgramStarter {
  public:
-  explicit PageStarter(WebDevice& device) : programs_(device, Programs) {}
+  explicit PageStarter(WebDevice& device) : programs_(device, WebPrograms) {}
 
   ProgramOutcome run(std::string_view name) override {
     const std::string named(name);

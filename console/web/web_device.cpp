@@ -63,12 +63,12 @@ void WebDevice::screenChanged(const Screen& screen) {
   lastFrame_ = emscripten_get_now();
 }
 
-void WebDevice::rowLeftScreen(const Row& row) {
+void WebDevice::rowLeftScreen(const Row& row, int) {
   numeri_page_transcript_line(cp437ToUtf8(trimmedText(row)).c_str());
 }
 
 void WebDevice::keepInTranscript(const Screen& screen) {
-  for (int row = 1; row <= screen.lastTextRow(); ++row) rowLeftScreen(screen.row(row));
+  for (int row = 1; row <= screen.lastTextRow(); ++row) rowLeftScreen(screen.row(row), ScreenColumns);
 }
 
 void WebDevice::lendTerminal(const Screen& screen) { keepInTranscript(screen); }

@@ -33,7 +33,8 @@ class WebDevice : public Device {
   void dropKeys() override { keys_.clear(); }
   // The screen a program ends on stays in the transcript, as in a pipe.
   void finish(const Screen& screen) override;
-  void rowLeftScreen(const Row& row) override;
+  void rowLeftScreen(const Row& row, int length) override;
+  void showNow(const Screen& screen) override { draw(screen); }
   // Around a program that runs on a console of its own: the screen it
   // replaces goes into the transcript, and comes back when it ends.
   void lendTerminal(const Screen& screen) override;

@@ -11,7 +11,6 @@ namespace numeri {
 
 namespace {
 
-constexpr std::uint8_t EscapeKey = 27;
 constexpr std::uint8_t BreakLetter = 'c';
 
 // The code point of a name that is one character, else nothing.
