@@ -74,6 +74,13 @@ def timed_rows(bin_dir, python, scratch):
         Timed(f"divisori, {len(numbers)} numeri casuali, una sessione",
               run("divisori", session_keys(numbers)),
               [Peer("gp divisors", peers.gp_each(scratch, numbers_path, "divisors"), 2.0)], runs=9),
+        # The command-line form: the same numbers as arguments, one line each.
+        Timed(f"fattori, {len(numbers)} numeri come argomenti", run("fattori", "", map(str, numbers)),
+              [Peer("factor", peers.factor(*numbers)),
+               Peer("gp factor", peers.gp_each(scratch, numbers_path, "factor"))], runs=9),
+        Timed(f"divisori, {len(numbers)} numeri come argomenti",
+              run("divisori", "", map(str, numbers)),
+              [Peer("gp divisors", peers.gp_each(scratch, numbers_path, "divisors"))], runs=9),
         Timed("divisori 2095133040", run("divisori", "2095133040\nn"),
               [Peer("gp", peers.gp("print(divisors(2095133040))\n"), 1.5),
                Peer("factor", peers.factor(2095133040), 0.5)]),
