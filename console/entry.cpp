@@ -144,8 +144,8 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
     }
     if (info.lineForm != nullptr) return answerFromArguments(argc, argv, info);
     if (!info.startsPrograms) {
-      std::fprintf(stderr, "%.*s: si usa soltanto in dialogo, sul terminale, e non prende "
-                   "argomenti: avvialo senza.\n", name, info.name.data());
+      std::fprintf(stderr, "%.*s: si usa solo in dialogo e non prende argomenti: avvialo senza.\n",
+                   name, info.name.data());
       return ExitUsage;
     }
     std::fprintf(stderr, "%.*s: argomento non riconosciuto: %s\n%s", name, info.name.data(),
