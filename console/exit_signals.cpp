@@ -22,6 +22,7 @@ std::array<struct sigaction, CrashSignals.size()> previousCrashActions{};
 // Not alarm(): SIGALRM from outside is a request to end like the others.
 timer_t graceTimer{};
 bool graceTimerMade = false;
+pid_t parentAtStart = 0;
 
 [[noreturn]] void endAtOnce(int signal) {
   restoreTerminalNow();
@@ -32,6 +33,9 @@ void onTermination(int signal) {
   int none = 0;
   // A second request, or one while the first is pending, ends at once.
   if (!termination.compare_exchange_strong(none, signal)) endAtOnce(termination.load());
+  // The parent is gone (the launcher that ran us was killed): the shell is
+  // taking the terminal back, and not even the rest of a frame may reach it.
+  if (::getppid() != parentAtStart) endAtOnce(signal);
   requestBreak();
   if (!graceTimerMade) endAtOnce(signal);
   itimerspec grace{};
@@ -61,6 +65,7 @@ void makeGraceTimer(int deadlineSignal) {
 }  // namespace
 
 void installExitSignals() {
+  parentAtStart = ::getppid();
   const int deadlineSignal = SIGRTMIN;
   struct sigaction action{};
   sigemptyset(&action.sa_mask);

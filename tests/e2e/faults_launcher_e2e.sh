@@ -21,7 +21,9 @@ while running "$child"; do
   [ $(($(now_ms) - start)) -lt 1000 ] || e2e_fail "sviluppo still runs 1 s after the launcher was killed"
   sleep 0.05
 done
-[ "$(e2e_exit_status 5)" = 137 ] || e2e_fail "the shell did not see the launcher killed"
+# Joined rows: the shell writes where the program left the cursor.
+killed_seen() { e2e_tmux capture-pane -p -J -t "$E2E_TARGET" | grep -qF '[stato 137]'; }
+e2e_poll 5 "the shell did not see the launcher killed" killed_seen
 before="$(e2e_screen)"
 sleep 1
 [ "$(e2e_screen)" = "$before" ] || e2e_fail "the screen changed after the launcher was gone"
