@@ -245,11 +245,14 @@ void TerminalDevice::askToGrow() {
 }
 
 // newterm has queued the switch to the alternate screen, which would take the
-// last screen away at the end: let it out and switch straight back.
+// last screen away at the end: let it out and switch straight back. The
+// alternate screen is not cleared on the way: the first drawing clears the
+// shell's screen.
 void TerminalDevice::leaveAlternateScreen() {
   const std::string back = capability("rmcup");
   blankCapability("smcup");
   blankCapability("rmcup");
+  for (WINDOW* window : {stdscr, newscr, curscr}) clearok(window, FALSE);
   refresh();
   // Switching back restores the cursor of before: put it where ncurses thinks it is.
   writeAll(out_, back + cursorTo(0, 0));
@@ -290,9 +293,14 @@ void TerminalDevice::resume() {
   adoptSize();
 }
 
+// The canvas is redrawn whole only when the size changed: the last screen at
+// the end needs no more than what changed.
 void TerminalDevice::adoptSize() {
   const TerminalSize size = terminalSize(out_);
-  if (size.columns != COLS || size.rows != LINES) resizeterm(size.rows, size.columns);
+  if (size.columns != COLS || size.rows != LINES) {
+    resizeterm(size.rows, size.columns);
+    canvas_.invalidate();
+  }
   const Fit fit = fitOf(size);
   // Said once, on coming into the window.
   if (fit != Fit::Window) {
@@ -302,7 +310,6 @@ void TerminalDevice::adoptSize() {
     noticeSeen_ = true;
   }
   fit_ = fit;
-  canvas_.invalidate();
 }
 
 void TerminalDevice::handleEvents(const Screen& screen) {
@@ -317,6 +324,8 @@ void TerminalDevice::handleEvents(const Screen& screen) {
     resume();
   } else if (events.resized) {
     adoptSize();
+    // Resized and back between two looks: the terminal may have moved its lines.
+    canvas_.invalidate();
   }
 }
 
