@@ -92,9 +92,9 @@ void checkPrimes(const PrimeTable& table, const std::filesystem::path& path) {
   for (std::int32_t n = 2; n <= LastPrime; ++n) {
     if (composite[n]) continue;
     if (table[i] != n) {
-      throw FatalError("Il file " + path.string() + " è danneggiato: al posto " + std::to_string(i) +
-                       " c'è " + std::to_string(table[i]) + " invece del numero primo " +
-                       std::to_string(n) + ".");
+      throw FatalError("Il file " + path.string() + " è danneggiato: il numero primo n. " +
+                       std::to_string(i) + " dovrebbe essere " + std::to_string(n) + ", non " +
+                       std::to_string(table[i]) + ".");
     }
     ++i;
     if (n > LastPrime / n) continue;  // no multiples left to strike

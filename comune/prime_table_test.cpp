@@ -134,13 +134,13 @@ TEST_F(PrimeTableLoad, RefusesAFileThatIsNotTheWholeTable) {
       {"one record short", good.substr(0, 19168), " è incompleto: contiene solo 4792 dei 4793 numeri primi."},
       {"one byte short", good.substr(0, 19171), " è incompleto: contiene solo 4792 dei 4793 numeri primi."},
       {"a composite", good.substr(0, 16) + record(12) + good.substr(20),
-       " è danneggiato: al posto 5 c'è 12 invece del numero primo 11."},
+       " è danneggiato: il numero primo n. 5 dovrebbe essere 11, non 12."},
       {"a prime missing", good.substr(0, 16) + good.substr(20) + record(46351),
-       " è danneggiato: al posto 5 c'è 13 invece del numero primo 11."},
+       " è danneggiato: il numero primo n. 5 dovrebbe essere 11, non 13."},
       {"a wrong last prime", good.substr(0, 19168) + record(46351),
-       " è danneggiato: al posto 4793 c'è 46351 invece del numero primo 46349."},
-      {"zero", record(0) + good.substr(4), " è danneggiato: al posto 1 c'è 0 invece del numero primo 2."},
-      {"big-endian", bigEndian, " è danneggiato: al posto 1 c'è 33554432 invece del numero primo 2."},
+       " è danneggiato: il numero primo n. 4793 dovrebbe essere 46349, non 46351."},
+      {"zero", record(0) + good.substr(4), " è danneggiato: il numero primo n. 1 dovrebbe essere 2, non 0."},
+      {"big-endian", bigEndian, " è danneggiato: il numero primo n. 1 dovrebbe essere 2, non 33554432."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -83,7 +83,7 @@ std::string_view sviluppoDenominatorRefusal(std::optional<std::int32_t> d) {
 
 std::string_view sviluppoDigitsRefusal(std::optional<std::int32_t> k) {
   if (k) return "";
-  return "Le cifre decimali devono essere un numero intero non superiore a 2147483647.";
+  return "Il numero di cifre decimali deve essere un intero non superiore a 2147483647.";
 }
 
 }  // namespace numeri

@@ -53,7 +53,7 @@ TEST(SviluppoLine, EachBadArgumentGetsTheDialoguesMessageAndNoAnswer) {
             (std::vector<std::string>{
                 "sviluppo: -1: Il numeratore deve essere un numero naturale non superiore a 2147483647.",
                 "sviluppo: 214748366: Il denominatore deve essere un numero naturale da 1 a 214748365.",
-                "sviluppo: $100000000: Le cifre decimali devono essere un numero intero non "
+                "sviluppo: $100000000: Il numero di cifre decimali deve essere un intero non "
                 "superiore a 2147483647."}));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(runSviluppoLine({"1", "0", "3"}).err,

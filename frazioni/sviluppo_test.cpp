@@ -77,7 +77,7 @@ TEST(Sviluppo, RefusesWhatItCannotComputeWith) {
   const std::string numerator = "Il numeratore deve essere un numero naturale non superiore a 2147483647.";
   const std::string denominator = "Il denominatore deve essere un numero naturale da 1 a 214748365.";
   const std::string digits =
-      "Le cifre decimali devono essere un numero intero non superiore a 2147483647.";
+      "Il numero di cifre decimali deve essere un intero non superiore a 2147483647.";
   const struct {
     std::string typed, message;
   } cases[] = {

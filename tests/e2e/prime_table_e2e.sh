@@ -36,4 +36,4 @@ fi
 check corta divisori \
   "divisori: Il file $work/corta/numprimi.fil è incompleto: contiene solo 250 dei 4793 numeri primi."
 check danneggiata fattori \
-  "fattori: Il file $work/danneggiata/numprimi.fil è danneggiato: al posto 5 c'è 12 invece del numero primo 11."
+  "fattori: Il file $work/danneggiata/numprimi.fil è danneggiato: il numero primo n. 5 dovrebbe essere 11, non 12."
