@@ -65,7 +65,7 @@ void TerminalCanvas::setUpColours(bool coloursRefused) {
   }
 }
 
-void TerminalCanvas::draw(const Screen& screen, const WindowRows& window) {
+void TerminalCanvas::draw(const Screen& screen, const WindowRows& window, bool marker) {
   const int rows = std::min(window.count, LINES);
   const int columns = std::min(ScreenColumns, COLS);
   bool changed = false;
@@ -89,7 +89,7 @@ void TerminalCanvas::draw(const Screen& screen, const WindowRows& window) {
   valid_ = true;
   notice_.clear();
   // In the first column past the screen when there is one, else over its last.
-  const int markerRow = rows < ScreenRows && hidesContent(screen, window) ? rows - 1 : -1;
+  const int markerRow = marker && rows < ScreenRows && hidesContent(screen, window) ? rows - 1 : -1;
   const int markerColumn = markerRow < 0 ? -1 : std::min(COLS - 1, ScreenColumns);
   if (markerRow >= 0) drawMarker(markerRow, markerColumn);
   if (markerRow != markerRow_ || markerColumn != markerColumn_) {

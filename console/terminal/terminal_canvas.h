@@ -30,8 +30,10 @@ class TerminalCanvas {
     cursorState_ = -1;
     markerRow_ = markerColumn_ = -1;
   }
-  // The rows of the window, top down from the terminal's first row.
-  void draw(const Screen& screen, const WindowRows& window);
+  // The rows of the window, top down from the terminal's first row; the
+  // marker while rows holding something are hidden, unless it is the last
+  // drawing, left in the terminal.
+  void draw(const Screen& screen, const WindowRows& window, bool marker = true);
   // Draws the notice (UTF-8 lines) unless it already stands.
   void showNotice(const std::vector<std::string>& lines);
 

@@ -494,7 +494,7 @@ void TerminalDevice::finish(const Screen& screen) {
   const int lastRow = std::max(prompt - 1, 1);
   const bool placed = screen.cursorPlaced() && screen.cursorRow() == lastRow;
   const WindowRows window = windowRows(LINES, lastRow, placed);
-  canvas_.draw(screen, window);
+  canvas_.draw(screen, window, false);
   const int row = prompt == 1 ? 0 : window.terminalRowOf(lastRow) + 1;
   const std::string place =
       row >= LINES ? cursorTo(LINES - 1, 0) + "\r\n" : cursorTo(row, 0);
