@@ -33,9 +33,10 @@ void onTermination(int signal) {
   int none = 0;
   // A second request, or one while the first is pending, ends at once.
   if (!termination.compare_exchange_strong(none, signal)) endAtOnce(termination.load());
-  // The parent is gone (the launcher that ran us was killed): the shell is
-  // taking the terminal back, and not even the rest of a frame may reach it.
-  if (::getppid() != parentAtStart) endAtOnce(signal);
+  // On a terminal whose parent is gone (the launcher that ran us was
+  // killed), the shell is taking it back: not even the rest of a frame may
+  // reach it. A transcript is still finished as usual.
+  if (::getppid() != parentAtStart && terminalRestoreArmed()) endAtOnce(signal);
   requestBreak();
   if (!graceTimerMade) endAtOnce(signal);
   itimerspec grace{};

@@ -64,6 +64,8 @@ void writeFromBackground(int fd, std::string_view bytes) noexcept {
 
 void disarmTerminalRestore() noexcept { armed.store(false); }
 
+bool terminalRestoreArmed() noexcept { return armed.load(); }
+
 void restoreTerminalNow() noexcept {
   if (!armed.exchange(false)) return;
   if (!inForeground(restoreFd)) {

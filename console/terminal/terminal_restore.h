@@ -15,6 +15,8 @@ namespace numeri {
 void armTerminalRestore(int fd, const termios& modes, std::string_view bytes,
                         std::string_view quietBytes);
 void disarmTerminalRestore() noexcept;
+// Whether a terminal is in use and armed; async-signal-safe.
+bool terminalRestoreArmed() noexcept;
 // Async-signal-safe; does its work at most once per arming.
 void restoreTerminalNow() noexcept;
 // Whether this process is in the foreground of the terminal on fd.
