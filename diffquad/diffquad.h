@@ -50,8 +50,9 @@ inline constexpr std::string_view CountClosing = " come differenza di due quadra
 class Diffquad {
  public:
   static constexpr ProgramInfo Info{
-      "diffquad", "Scrive un numero naturale in tutti i modi come differenza di due quadrati.",
-      false, &DiffquadLine};
+      .name = "diffquad",
+      .summary = "Scrive un numero naturale in tutti i modi come differenza di due quadrati.",
+      .lineForm = &DiffquadLine};
 
   void run(Console& console);
 

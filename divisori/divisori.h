@@ -23,8 +23,9 @@ inline constexpr std::string_view ZeroDivisorsSentence =
 class Divisori {
  public:
   static constexpr ProgramInfo Info{
-      "divisori", "Elenca in ordine crescente tutti i divisori di un numero naturale.", false,
-      &DivisoriLine};
+      .name = "divisori",
+      .summary = "Elenca in ordine crescente tutti i divisori di un numero naturale.",
+      .lineForm = &DivisoriLine};
   // Up to 2147483647 a number has at most 9 distinct prime factors and 1600 divisors.
   static constexpr int FactorBound = 100;
   static constexpr int DivisorBound = 5000;

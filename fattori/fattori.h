@@ -16,8 +16,10 @@ namespace numeri {
 
 class Fattori {
  public:
-  static constexpr ProgramInfo Info{"fattori", "Scompone in fattori primi i numeri naturali.",
-                                    false, &FattoriLine};
+  static constexpr ProgramInfo Info{
+      .name = "fattori",
+      .summary = "Scompone in fattori primi i numeri naturali.",
+      .lineForm = &FattoriLine};
   static constexpr int FactorRow = 10;
   static constexpr int ExponentRow = 9;
 

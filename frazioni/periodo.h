@@ -19,8 +19,9 @@ inline constexpr std::int32_t MaxDenominator = 64000;
 class Periodo {
  public:
   static constexpr ProgramInfo Info{
-      "periodo", "Scrive lo sviluppo decimale di una frazione con antiperiodo e periodo.", false,
-      &PeriodoLine};
+      .name = "periodo",
+      .summary = "Scrive lo sviluppo decimale di una frazione con antiperiodo e periodo.",
+      .lineForm = &PeriodoLine};
 
   void run(Console& console);
 

@@ -21,8 +21,9 @@ inline constexpr std::int32_t SviluppoMaxDenominator = 214748365;
 class Sviluppo {
  public:
   static constexpr ProgramInfo Info{
-      "sviluppo", "Scrive lo sviluppo decimale di una frazione con quante cifre si vuole.", false,
-      &SviluppoLine};
+      .name = "sviluppo",
+      .summary = "Scrive lo sviluppo decimale di una frazione con quante cifre si vuole.",
+      .lineForm = &SviluppoLine};
 
   void run(Console& console);
 

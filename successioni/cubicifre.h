@@ -44,8 +44,9 @@ std::string_view cubicifreRefusal(std::optional<std::int32_t> start);
 class Cubicifre {
  public:
   static constexpr ProgramInfo Info{
-      "cubicifre", "Segue la successione delle somme dei cubi delle cifre fino al suo ciclo.",
-      false, &CubicifreLine};
+      .name = "cubicifre",
+      .summary = "Segue la successione delle somme dei cubi delle cifre fino al suo ciclo.",
+      .lineForm = &CubicifreLine};
 
   void run(Console& console);
 

@@ -31,8 +31,9 @@ std::string_view quadcifreRefusal(std::optional<std::int32_t> start);
 class Quadcifre {
  public:
   static constexpr ProgramInfo Info{
-      "quadcifre", "Segue la successione delle somme dei quadrati delle cifre fino a 1 o a 4.",
-      false, &QuadcifreLine};
+      .name = "quadcifre",
+      .summary = "Segue la successione delle somme dei quadrati delle cifre fino a 1 o a 4.",
+      .lineForm = &QuadcifreLine};
 
   void run(Console& console);
 

@@ -43,8 +43,9 @@ inline constexpr std::string_view OverflowSentence = "Si supera MaxLongInt";
 class Treenne {
  public:
   static constexpr ProgramInfo Info{
-      "treenne", "Verifica la congettura del 3n+1 seguendo la successione fino a 1.", false,
-      &TreenneLine};
+      .name = "treenne",
+      .summary = "Verifica la congettura del 3n+1 seguendo la successione fino a 1.",
+      .lineForm = &TreenneLine};
 
   void run(Console& console);
 
