@@ -48,15 +48,17 @@ TEST(LineOutput, ARefusalGoesToStandardErrorInTheSetAndSetsTheStatus) {
     Charset charset;
     const char* line;
   };
-  for (const Case& c : {Case{Charset::Utf8, "divisori: a?b?: è ²\n"},
-                        Case{Charset::Latin1, "divisori: a?b?: \xe8 \xb2\n"},
-                        Case{Charset::Ascii, "divisori: a?b?: e 2\n"}}) {
+  // The argument: a tab, DEL, a C1 control (CSI in UTF-8), then "né" in
+  // UTF-8, which a Latin-1 locale reads as three letters.
+  for (const Case& c : {Case{Charset::Utf8, "divisori: a?b??né: è ²\n"},
+                        Case{Charset::Latin1, "divisori: a?b?\xc2n\xc3\xa9: \xe8 \xb2\n"},
+                        Case{Charset::Ascii, "divisori: a?b??n?: e 2\n"}}) {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* err = open_memstream(&text, &size);
     LineOutput out("divisori", c.charset, stdout, err);
     EXPECT_EQ(out.status(), 0);
-    out.refuse("a\tb\x7f", "è ²"_cp);
+    out.refuse("a\tb\x7f\xc2\x9bn\xc3\xa9", "è ²"_cp);
     EXPECT_EQ(out.status(), 1);
     std::fclose(err);
     EXPECT_EQ(std::string(text, size), c.line);
