@@ -66,7 +66,9 @@ std::string LineOutput::harmless(std::string_view argument) const {
     const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
     if (!ch) continue;
     const bool control = *ch < 0x20 || (*ch >= 0x7F && *ch < 0xA0);
-    const char32_t limit = charset_ == Charset::Utf8 ? 0x110000 : charset_ == Charset::Latin1 ? 0x100 : 0x80;
+    const char32_t limit = charset_ == Charset::Utf8     ? 0x110000
+                           : charset_ == Charset::Latin1 ? 0x100
+                                                         : 0x80;
     if (control || *ch >= limit) {
       text += '?';
     } else {
