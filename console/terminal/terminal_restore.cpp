@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <poll.h>
 #include <unistd.h>
 
 namespace numeri {
@@ -25,9 +26,15 @@ struct Bytes {
 Bytes restoreBytes;
 Bytes quietRestoreBytes;
 
+// A terminal that takes nothing (a stalled link) must not keep a program
+// that is ending from its end: each write waits for room a little at most.
+constexpr int RoomWaitMs = 200;
+
 void writeAllOf(int fd, std::string_view bytes) noexcept {
   std::size_t done = 0;
   while (done < bytes.size()) {
+    pollfd room{fd, POLLOUT, 0};
+    if (::poll(&room, 1, RoomWaitMs) <= 0) break;
     const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (wrote <= 0) break;
     done += static_cast<std::size_t>(wrote);
