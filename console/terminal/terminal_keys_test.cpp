@@ -11,8 +11,8 @@ namespace numeri {
 namespace {
 
 // Feeds every byte, then lets the escape delay pass.
-std::vector<Key> decode(std::string_view bytes) {
-  KeyDecoder decoder;
+std::vector<Key> decode(std::string_view bytes, Charset charset = Charset::Utf8) {
+  KeyDecoder decoder(charset);
   std::vector<Key> keys;
   const auto take = [&](const DecodedKeys& out) {
     for (int i = 0; i < out.count; ++i) keys.push_back(out.keys[static_cast<std::size_t>(i)]);
@@ -151,6 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a new escape starts over", "\x1b[1\x1b[A", {ext(72)}},
         Case{"utf-8 ends it and counts", "\x1b[\xc3\xa8", {ch(138)}}),
     caseName);
+
+TEST(KeyDecoder, ReadsLatin1CharactersInALatin1Locale) {
+  // è, then a C1 byte that is no character, then a cursor key.
+  EXPECT_EQ(decode("\xE8" "\x85" "\x1b[A", Charset::Latin1),
+            (std::vector<Key>{ch(0x8A), ext(72)}));
+  // UTF-8's è read as Latin-1 is Ã and ¨, neither in the code page.
+  EXPECT_TRUE(decode("\xC3\xA8", Charset::Latin1).empty());
+}
 
 TEST(KeyDecoder, EscapeWaitsForTheDelayOnly) {
   KeyDecoder decoder;
