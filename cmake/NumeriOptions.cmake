@@ -22,6 +22,21 @@ if(NUMERI_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The hardening of a Debian package (dpkg-buildflags with hardening=+all on
+# Debian 12): fortified library calls, the stack protector, format checks,
+# PIE, relro and bind-now. The Debian build gets the same flags from
+# dpkg-buildflags and turns this off; the sanitizer build has its own checks.
+option(NUMERI_HARDENING "Build with the hardening flags of a Debian package" ON)
+if(NUMERI_HARDENING AND NOT NUMERI_SANITIZE)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # Fortified calls need optimisation: none in a Debug build.
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+
 set(NUMERI_AUTHOR_SIGNATURE "numeri" CACHE STRING
     "Signature shown on the framed opening screens")
 set(NUMERI_AUTHOR_CONTACT_1 "Scuola e classe" CACHE STRING "Author contact, first line")

@@ -5,6 +5,7 @@ set -euo pipefail
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/installed_tree.sh"
+expected_paths+=(share/doc/numeri/README.md share/doc/numeri/LICENSE)
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -9,12 +9,14 @@ fail() {
 
 mapfile -t suite <"$build/suite_programs.txt"
 programs=(numeri "${suite[@]}")
-expected_paths=(share/numeri/numprimi.fil share/doc/numeri/README.md share/doc/numeri/LICENSE)
+expected_paths=(share/numeri/numprimi.fil share/applications/numeri.desktop
+  share/icons/hicolor/scalable/apps/numeri.svg share/metainfo/org.example.numeri.metainfo.xml)
 for program in "${programs[@]}"; do
   expected_paths+=("bin/$program" "share/man/it/man6/$program.6.gz" "share/man/man6/$program.6.gz")
 done
 
-# check_tree ROOT: every expected file, programs executable, the data file whole.
+# check_tree ROOT: every expected file (and the documents the caller adds to
+# expected_paths), programs executable, the data file whole.
 check_tree() {
   local root="$1" path
   for path in "${expected_paths[@]}"; do
