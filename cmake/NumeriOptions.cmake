@@ -25,9 +25,10 @@ endif()
 # The hardening of a Debian package (dpkg-buildflags with hardening=+all on
 # Debian 12): fortified library calls, the stack protector, format checks,
 # PIE, relro and bind-now. The Debian build gets the same flags from
-# dpkg-buildflags and turns this off; the sanitizer build has its own checks.
+# dpkg-buildflags and turns this off; the sanitizer build has its own checks,
+# and WebAssembly has neither a stack guard nor a dynamic linker.
 option(NUMERI_HARDENING "Build with the hardening flags of a Debian package" ON)
-if(NUMERI_HARDENING AND NOT NUMERI_SANITIZE)
+if(NUMERI_HARDENING AND NOT NUMERI_SANITIZE AND NOT EMSCRIPTEN)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
