@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "known_primes.h"
 #include "program_basics.h"
 #include "text_io.h"
 
@@ -83,23 +84,16 @@ std::int32_t decodeRecord(const unsigned char* bytes) {
   return static_cast<std::int32_t>(bits);
 }
 
-// A wrong entry would give wrong factorizations, or a divisor of 0. A sieve up
-// to the last prime of the table gives every expected entry in turn.
+// A wrong entry would give wrong factorizations, or a divisor of 0: every
+// entry must be the prime the sieve gives in its place.
 void checkPrimes(const PrimeTable& table, const std::filesystem::path& path) {
-  constexpr std::int32_t LastPrime = 46349;
-  std::array<bool, LastPrime + 1> composite{};
-  int i = 1;
-  for (std::int32_t n = 2; n <= LastPrime; ++n) {
-    if (composite[n]) continue;
+  for (int i = 1; i <= PrimeCount; ++i) {
+    const std::int32_t n = KnownPrimes[static_cast<std::size_t>(i - 1)];
     if (table[i] != n) {
       throw FatalError("Il file " + path.string() + " è danneggiato: il numero primo n. " +
                        std::to_string(i) + " dovrebbe essere " + std::to_string(n) + ", non " +
                        std::to_string(table[i]) + ".");
     }
-    ++i;
-    if (n > LastPrime / n) continue;  // no multiples left to strike
-    for (std::int32_t multiple = n * n; multiple <= LastPrime; multiple += n)
-      composite[multiple] = true;
   }
 }
 

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cstdint>
 
-#include "prime_reciprocals.h"
+#include "known_primes.h"
 #include "prime_table.h"
 
 namespace numeri {

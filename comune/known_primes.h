@@ -1,7 +1,6 @@
-// ⌈2^64 / p⌉ for each prime p of the table, so that trial division can tell
-// whether p divides a number by one multiplication. The loaded table is
-// checked to hold exactly the first PrimeCount primes, so these are worked out
-// when compiling, from the same sieve.
+// The first PrimeCount primes, worked out when compiling by the sieve of
+// Eratosthenes: the loaded table is checked against them, and trial division
+// asks each one's reciprocal whether it divides a number.
 #pragma once
 
 #include <array>
@@ -15,23 +14,31 @@ namespace detail {
 
 inline constexpr std::int32_t LastTablePrime = 46349;
 
-constexpr std::array<std::uint64_t, PrimeCount> primeReciprocals() {
+constexpr std::array<std::int32_t, PrimeCount> sievedPrimes() {
   std::array<bool, LastTablePrime + 1> composite{};
-  std::array<std::uint64_t, PrimeCount> reciprocals{};
+  std::array<std::int32_t, PrimeCount> primes{};
   std::size_t i = 0;
   for (std::int32_t n = 2; n <= LastTablePrime; ++n) {
     if (composite[n]) continue;
-    reciprocals.at(i++) = UINT64_MAX / static_cast<std::uint64_t>(n) + 1;
+    primes.at(i++) = n;
     for (std::int64_t multiple = std::int64_t{n} * n; multiple <= LastTablePrime; multiple += n)
       composite[multiple] = true;
   }
-  if (i != reciprocals.size()) throw "the sieve and the table disagree";
-  return reciprocals;
+  if (i != primes.size()) throw "the sieve and the table disagree";
+  return primes;
 }
 
 }  // namespace detail
 
-inline constexpr std::array<std::uint64_t, PrimeCount> PrimeReciprocals = detail::primeReciprocals();
+inline constexpr std::array<std::int32_t, PrimeCount> KnownPrimes = detail::sievedPrimes();
+
+// ⌈2^64 / p⌉ for each known prime p.
+inline constexpr std::array<std::uint64_t, PrimeCount> PrimeReciprocals = [] {
+  std::array<std::uint64_t, PrimeCount> reciprocals{};
+  for (std::size_t i = 0; i < reciprocals.size(); ++i)
+    reciprocals[i] = UINT64_MAX / static_cast<std::uint64_t>(KnownPrimes[i]) + 1;
+  return reciprocals;
+}();
 
 // Whether the i-th prime of the table divides m (0 ≤ m): exactly when
 // m × ⌈2^64/p⌉, taken modulo 2^64, is below ⌈2^64/p⌉ (Lemire, Kaser and Kurz,
