@@ -91,7 +91,8 @@ int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
 }
 
 // Typing on the terminal while standard output records: the screen goes to
-// the controlling terminal. Nothing when there is none.
+// the controlling terminal. Nothing when there is none, or when it cannot be
+// driven: the transcript alone then, as in a pipe.
 std::unique_ptr<Device> openRecordingDevice(InputReading reading) {
   const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (terminal < 0) return nullptr;
@@ -103,9 +104,9 @@ std::unique_ptr<Device> openRecordingDevice(InputReading reading) {
   std::unique_ptr<Device> screen;
   try {
     screen = openTerminalDevice(reading, terminal);
-  } catch (...) {
+  } catch (const FatalError&) {
     ::close(aside);
-    throw;
+    return nullptr;
   }
   return std::make_unique<RecordingDevice>(std::move(screen), aside, STDOUT_FILENO,
                                            localeCharset());

@@ -31,3 +31,14 @@ e2e_wait '1  2  3  4  6  12'
 e2e_keys n
 [ "$(e2e_exit_status)" = 0 ] || e2e_fail 'divisori >file: exit status is not 0'
 grep -qxF '1  2  3  4  6  12' "$E2E_DIR/out.txt" || e2e_fail 'no divisors in the file'
+
+# A terminal that cannot be drawn on: the transcript alone, as in a pipe,
+# with the keys read line by line.
+e2e_run "TERM=dumb fattori >$E2E_DIR/dumb.txt"
+sleep 0.5
+e2e_type '12'
+e2e_keys Enter
+e2e_type 'n'
+e2e_keys Enter
+[ "$(e2e_exit_status)" = 0 ] || e2e_fail 'TERM=dumb fattori >file: exit status is not 0'
+grep -qxF '12 = 2 *3' "$E2E_DIR/dumb.txt" || e2e_fail 'no factorization in the file under TERM=dumb'
