@@ -24,6 +24,8 @@
   var program = "";
   var ready = false;
   var frames = 0;
+  var firstKeyWait = null;  // when the program first waited for a key: the menu is up
+  var lastKeyWait = null;
 
   function newRow() {
     var row = document.createElement("div");
@@ -68,14 +70,14 @@
 
   function rowText(row) { return rows[row].textContent.replace(/ +$/, ""); }
 
-  // The rows that scrolled away or were cleared, then the screen down to its
-  // last row with text.
+  // The rows that scrolled away or were cleared (lines that each end with a
+  // line end), then the screen down to its last row with text.
   function transcriptText() {
-    var lines = transcript.slice();
     var last = Rows - 1;
     while (last >= 0 && rowText(last) === "") last--;
-    for (var row = 0; row <= last; row++) lines.push(rowText(row));
-    return lines.length ? lines.join("\n") + "\n" : "";
+    var lines = [];
+    for (var row = 0; row <= last; row++) lines.push(rowText(row) + "\n");
+    return transcript.join("") + lines.join("");
   }
 
   function say(text) { notice.textContent = text; }
@@ -97,8 +99,12 @@
       cursor.hidden = !visible;
       input.style.left = cursor.style.left;
     },
-    transcriptLine: function (line) { transcript.push(line); },
-    waitForKey: function (timeoutMs, wakeUp) { sleep(wakeUp, timeoutMs); },
+    transcript: function (lines) { transcript.push(lines); },
+    waitForKey: function (timeoutMs, wakeUp) {
+      lastKeyWait = performance.now();
+      if (firstKeyWait === null) firstKeyWait = lastKeyWait;
+      sleep(wakeUp, timeoutMs);
+    },
     // The program lets the page draw and take its events, and goes on at
     // once: the browser paints between two tasks when a frame is due.
     nextFrame: function (wakeUp) {
@@ -223,6 +229,8 @@
   window.numeriPagina = {
     transcriptText: transcriptText,
     frames: function () { return frames; },
+    firstKeyWait: function () { return firstKeyWait; },
+    lastKeyWait: function () { return lastKeyWait; },
     ready: function () { return ready; },
   };
 })();

@@ -13,8 +13,8 @@ EM_JS(void, numeri_page_scroll, (int rows), { Module.numeriPage.scroll(rows); })
 EM_JS(void, numeri_page_cursor, (int column, int row, int visible), {
   Module.numeriPage.cursor(column, row, visible !== 0);
 });
-EM_JS(void, numeri_page_transcript_line, (const char* line), {
-  Module.numeriPage.transcriptLine(UTF8ToString(line));
+EM_JS(void, numeri_page_transcript, (const char* lines, int length), {
+  Module.numeriPage.transcript(UTF8ToString(lines, length));
 });
 // Both sleep: the program's stack is put aside until the page wakes it.
 EM_JS(void, numeri_page_wait_for_key, (int timeoutMs), {
@@ -36,6 +36,7 @@ WebDevice::WebDevice() {
 WebDevice::~WebDevice() { current_ = nullptr; }
 
 void WebDevice::draw(const Screen& screen) {
+  flushTranscript();
   const FramePlan plan = frame_.plan(screen);
   if (plan.scroll > 0) numeri_page_scroll(plan.scroll);
   for (int row = 1; row <= ScreenRows; ++row) {
@@ -63,19 +64,33 @@ void WebDevice::screenChanged(const Screen& screen) {
   lastFrame_ = emscripten_get_now();
 }
 
-void WebDevice::rowLeftScreen(const Row& row, int) {
-  numeri_page_transcript_line(cp437ToUtf8(trimmedText(row)).c_str());
+void WebDevice::rowLeftScreen(const Row& row, int length) {
+  // 80 glyphs of at most 3 UTF-8 bytes and a line end.
+  if (transcript_.size() - transcriptUsed_ < 3 * ScreenColumns + 1) flushTranscript();
+  int end = length;
+  while (end > 0 && (row[end - 1].ch == ' ' || row[end - 1].ch == 0)) --end;
+  for (int i = 0; i < end; ++i)
+    transcriptUsed_ += static_cast<std::size_t>(
+        encodeUtf8(cp437ToUnicode(row[i].ch), transcript_.data() + transcriptUsed_));
+  transcript_[transcriptUsed_++] = '\n';
+}
+
+void WebDevice::flushTranscript() {
+  if (transcriptUsed_ == 0) return;
+  numeri_page_transcript(transcript_.data(), static_cast<int>(transcriptUsed_));
+  transcriptUsed_ = 0;
 }
 
 void WebDevice::keepInTranscript(const Screen& screen) {
-  for (int row = 1; row <= screen.lastTextRow(); ++row) rowLeftScreen(screen.row(row), ScreenColumns);
+  for (int row = 1; row <= screen.lastTextRow(); ++row)
+    rowLeftScreen(screen.row(row), screen.writtenLength(row));
 }
 
 void WebDevice::lendTerminal(const Screen& screen) { keepInTranscript(screen); }
 
 void WebDevice::finish(const Screen& screen) {
-  draw(screen);
   keepInTranscript(screen);
+  draw(screen);
 }
 
 void WebDevice::reclaimTerminal(const Screen& screen) { draw(screen); }

@@ -5,6 +5,8 @@
 // frame, where the page draws and takes keys (Ctrl-C among them).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,12 @@ namespace numeri {
 
 class WebDevice : public Device {
  public:
-  // Output runs this long between two frames.
-  static constexpr double FrameMilliseconds = 1000.0 / 60;
+  // Output runs this long between two frames: some 45 frames a second keep
+  // long output smooth and leave the program more time than one a refresh.
+  static constexpr double FrameMilliseconds = 20;
   // The clock is read once in so many changes: a change (one digit written)
   // costs far less than reading it.
-  static constexpr int ChangesPerClockReading = 64;
+  static constexpr int ChangesPerClockReading = 256;
 
   WebDevice();
   ~WebDevice() override;
@@ -53,11 +56,17 @@ class WebDevice : public Device {
 
  private:
   void draw(const Screen& screen);
+  void flushTranscript();
 
   static WebDevice* current_;
   KeyQueue keys_;
   FrameTracker frame_;
   std::string html_;
+  // Rows that left the screen, as UTF-8 lines, until the next frame hands
+  // them to the page: one call a frame rather than one a row, and no
+  // allocation while a program writes.
+  std::array<char, 64 * 1024> transcript_{};
+  std::size_t transcriptUsed_ = 0;
   double lastFrame_ = 0;
   int changesUnclocked_ = 0;
 };
