@@ -95,6 +95,25 @@ int encodeIn(Charset charset, char32_t ch, char* out) {
   return 1;
 }
 
+std::string utf8Shown(std::string_view utf8, Charset charset) {
+  if (charset == Charset::Utf8) return std::string(utf8);
+  std::string text;
+  Utf8Decoder decoder;
+  char encoded[4];
+  for (const char byte : utf8) {
+    const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
+    if (!ch) continue;
+    if (*ch < 0x80) {
+      text += static_cast<char>(*ch);
+    } else if (const auto cp = unicodeToCp437(*ch)) {
+      text.append(encoded, static_cast<std::size_t>(encodeIn(charset, cp437Shown(*cp, charset), encoded)));
+    } else {
+      text += '?';
+    }
+  }
+  return text;
+}
+
 std::optional<char32_t> TextDecoder::feed(std::uint8_t byte) {
   if (!latin1_) return utf8_.feed(byte);
   if (byte >= 0x80 && byte < 0xA0) return std::nullopt;  // no characters there

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "utf8_decoder.h"
@@ -45,6 +46,10 @@ char32_t cp437Shown(std::uint8_t byte, Charset charset);
 // Writes the bytes of a character of the set (as cp437Shown gives) to out
 // (room for 4 bytes); returns their number.
 int encodeIn(Charset charset, char32_t ch, char* out);
+
+// A UTF-8 text as the set writes it: each character of the code page as
+// cp437Shown gives it, any other as '?'.
+std::string utf8Shown(std::string_view utf8, Charset charset);
 
 // Typed or piped bytes in the user's set, decoded to code points. Outside
 // Latin-1, bytes are read as UTF-8, which holds ASCII.

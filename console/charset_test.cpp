@@ -51,6 +51,13 @@ TEST(Charset, WritesWhatTheSetHasAndAPlainFormForTheRest) {
     EXPECT_EQ(written(c.text, c.charset), c.expected) << c.expected;
 }
 
+TEST(Charset, ShowsAUtf8MessageInTheSet) {
+  const std::string message = "Il terminale non è utilizzabile: “x” …";
+  EXPECT_EQ(utf8Shown(message, Charset::Utf8), message);
+  EXPECT_EQ(utf8Shown(message, Charset::Latin1), "Il terminale non \xE8 utilizzabile: ?x? ?");
+  EXPECT_EQ(utf8Shown(message, Charset::Ascii), "Il terminale non e utilizzabile: ?x? ?");
+}
+
 TEST(Charset, EveryByteHasAPrintableAsciiPlainForm) {
   for (int byte = 0; byte < 256; ++byte) {
     const char plain = cp437PlainForm(static_cast<std::uint8_t>(byte));

@@ -47,21 +47,25 @@ std::string usageLine(const ProgramInfo& info) {
   return line + "]\n";
 }
 
+// A message in the user's character set.
+std::string shown(std::string_view utf8) { return utf8Shown(utf8, localeCharset()); }
+
 void printHelp(const ProgramInfo& info) {
-  std::printf("%s\n%.*s\n\n"
-              "Senza argomenti il programma parte e dialoga sul terminale.\n"
-              "Se l'uscita non è un terminale (per esempio | tee lezione.txt),\n"
-              "dialoga lo stesso sul terminale e alla fine scrive il testo dello\n"
-              "schermo sull'uscita. Se l'ingresso non è un terminale, legge i tasti\n"
-              "dall'ingresso standard e scrive il testo dello schermo sull'uscita.\n"
-              "Ctrl-C interrompe il programma (stato di uscita 255).\n",
-              usageLine(info).c_str(), static_cast<int>(info.summary.size()), info.summary.data());
+  std::string help = usageLine(info) + "\n" + std::string(info.summary) + "\n\n" +
+                     "Senza argomenti il programma parte e dialoga sul terminale.\n"
+                     "Se l'uscita non è un terminale (per esempio | tee lezione.txt),\n"
+                     "dialoga lo stesso sul terminale e alla fine scrive il testo dello\n"
+                     "schermo sull'uscita. Se l'ingresso non è un terminale, legge i tasti\n"
+                     "dall'ingresso standard e scrive il testo dello schermo sull'uscita.\n"
+                     "Ctrl-C interrompe il programma (stato di uscita 255).\n";
+  std::fputs(shown(help).c_str(), stdout);
   if (info.lineForm == nullptr) return;
-  std::printf("\n%.*s\n"
-              "I numeri si scrivono come nel dialogo (con il segno, o esadecimali dopo $).\n"
-              "Un numero che il programma non accetta è segnalato sull'errore standard\n"
-              "con il messaggio del dialogo, e lo stato di uscita è 1.\n",
-              static_cast<int>(info.lineForm->help.size()), info.lineForm->help.data());
+  std::printf("\n%.*s\n", static_cast<int>(info.lineForm->help.size()), info.lineForm->help.data());
+  std::fputs(shown("I numeri si scrivono come nel dialogo (con il segno, o esadecimali dopo $).\n"
+                   "Un numero che il programma non accetta è segnalato sull'errore standard\n"
+                   "con il messaggio del dialogo, e lo stato di uscita è 1.\n")
+                 .c_str(),
+             stdout);
 }
 
 // The line form: no device, no dialogue, one answer per line.
@@ -84,7 +88,7 @@ int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
     reportUnwritableOutput(info.name);
     return ExitUnwritable;
   } catch (const FatalError& error) {
-    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), shown(error.what()).c_str());
     return ExitFatal;
   }
   return out.status();
@@ -113,8 +117,6 @@ std::unique_ptr<Device> openRecordingDevice(InputReading reading) {
 }
 
 std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
-  // Characters are read and written in the user's character set.
-  std::setlocale(LC_CTYPE, "");
   const InputReading reading = info.startsPrograms ? InputReading::KeyByKey : InputReading::Ahead;
   if (::isatty(STDIN_FILENO)) {
     if (::isatty(STDOUT_FILENO)) return openTerminalDevice(reading);
@@ -130,6 +132,8 @@ std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
 
 int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   reserveStandardDescriptors();
+  // Characters are read and written in the user's character set.
+  std::setlocale(LC_CTYPE, "");
   const auto name = static_cast<int>(info.name.size());
   if (argc > 1) {
     const std::string_view arg = argv[1];
@@ -159,7 +163,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   try {
     device = openDevice(info);
   } catch (const FatalError& error) {
-    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), shown(error.what()).c_str());
     return ExitFatal;
   }
 
@@ -179,9 +183,10 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
     // back first, then the message.
     console.finish();
     if (dynamic_cast<const FatalError*>(&error) != nullptr)
-      std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), error.what());
+      std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), shown(error.what()).c_str());
     else
-      std::fprintf(stderr, "%.*s: errore interno: %s\n", name, info.name.data(), error.what());
+      std::fprintf(stderr, "%.*s: errore interno: %s\n", name, info.name.data(),
+                   shown(error.what()).c_str());
     return ExitFatal;
   }
   console.finish();
