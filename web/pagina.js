@@ -8,6 +8,7 @@
   var Rows = 25;
   var Columns = 80;
   var BlinkMilliseconds = 267;      // the PC's blink: about two a second
+  var PaintWaitMilliseconds = 100;  // the longest wait for a paint
   var CellWidthEm = 1233 / 2048;    // the font's advance
   var CellHeightEm = 1.17;          // --riga in pagina.css
 
@@ -111,6 +112,15 @@
       var number = sleep(wakeUp, -1);
       yielded = number;
       afterYield.port2.postMessage(0);
+    },
+    // The program goes on once the page has painted what it drew (or after a
+    // while, in a hidden tab, which paints nothing).
+    afterPaint: function (wakeUp) {
+      var number = sleep(wakeUp, PaintWaitMilliseconds);
+      requestAnimationFrame(function () {
+        yielded = number;
+        afterYield.port2.postMessage(0);
+      });
     },
     program: function (name) {
       program = name;

@@ -23,6 +23,9 @@ EM_JS(void, numeri_page_wait_for_key, (int timeoutMs), {
 EM_JS(void, numeri_page_next_frame, (), {
   return Asyncify.handleSleep(function(wakeUp) { Module.numeriPage.nextFrame(wakeUp); });
 });
+EM_JS(void, numeri_page_after_paint, (), {
+  return Asyncify.handleSleep(function(wakeUp) { Module.numeriPage.afterPaint(wakeUp); });
+});
 
 namespace numeri {
 
@@ -61,6 +64,12 @@ void WebDevice::screenChanged(const Screen& screen) {
   if (emscripten_get_now() - lastFrame_ < FrameMilliseconds) return;
   draw(screen);
   numeri_page_next_frame();
+  lastFrame_ = emscripten_get_now();
+}
+
+void WebDevice::showNow(const Screen& screen) {
+  draw(screen);
+  numeri_page_after_paint();
   lastFrame_ = emscripten_get_now();
 }
 

@@ -37,7 +37,9 @@ class WebDevice : public Device {
   // The screen a program ends on stays in the transcript, as in a pipe.
   void finish(const Screen& screen) override;
   void rowLeftScreen(const Row& row, int length) override;
-  void showNow(const Screen& screen) override { draw(screen); }
+  // Draws and waits until the page has painted it: the program may block
+  // next (the loading screen is seen however short the load).
+  void showNow(const Screen& screen) override;
   // Around a program that runs on a console of its own: the screen it
   // replaces goes into the transcript, and comes back when it ends.
   void lendTerminal(const Screen& screen) override;

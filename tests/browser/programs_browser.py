@@ -79,11 +79,20 @@ class Programs(BrowserTest):
 
     def test_fattori_reads_the_prime_table_behind_its_loading_screen(self):
         page = self.open_menu()
+        page.script("""
+            window.rowsSeen = [];
+            new MutationObserver(() => {
+              for (const row of document.querySelectorAll('#righe .riga'))
+                if (row.textContent.includes('Devo leggere')) rowsSeen.push(row.textContent.trim());
+            }).observe(document.getElementById('righe'), {childList: true, subtree: true});""")
         page.type("1")
         page.wait_text("Che numero\\?")
         transcript = page.script("return numeriPagina.transcriptText()")
         self.assertIn("SCOMPOSIZIONE IN FATTORI PRIMI DEI NUMERI NATURALI", transcript)
         self.assertIn("Per favore, attendi...   Devo leggere 0    numeri primi!", transcript)
+        # The page showed the loading screen before the load.
+        self.assertIn("Per favore, attendi...   Devo leggere 4793 numeri primi!",
+                      page.script("return rowsSeen"))
         page.type("2147483578\n")
         page.wait_text("2147483578 = 2\\*1073741789")
 
