@@ -138,6 +138,9 @@ class Page:
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(
             Keys.CONTROL).perform()
 
+    def alt(self, letter):
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+
     def paste(self, text):
         self.driver.execute_script("""
             const data = new DataTransfer();

@@ -103,9 +103,15 @@ class TeacherBar(BrowserTest):
             self.assertEqual(saved.read_text(encoding="utf-8"),
                              page.script("return numeriPagina.transcriptText()"))
 
-    def test_the_menu_link_starts_the_page_afresh(self):
+    def test_the_bar_works_from_the_keyboard_and_its_link_starts_the_page_afresh(self):
         page = self.session()
-        page.script("document.getElementById('menu').click()")
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.site.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        page.alt("c")
+        page.wait(lambda: page.script("return document.getElementById('avviso').textContent") == "Testo copiato.",
+                  "the copy from Alt-C")
+        page.alt("m")
         page.wait_row(3, MENU_TITLE)
         self.assertEqual(page.script("return document.title"), "numeri")
 
