@@ -63,20 +63,28 @@ void Periodo::findPeriod(std::int32_t n, std::int32_t d) {
   q_ = n_ / d_;
   r0_ = n_ % d_;
 
-  // The first remainder met twice is where the period starts.
-  r_ = r0_;
-  while (r_ != 0 && remainderFlags_[r_] == 1) {
-    remainderFlags_[r_] = 0;
-    digitStep(divisor_, r_, digit_);
-  }
-  rep_ = r_;
+  // The walks go round in locals: a member would be stored and read back at
+  // every flag cleared.
+  const DigitDivisor divisor = divisor_;
+  std::int8_t digit = digit_;
 
-  r_ = r0_;
-  prePeriodLength_ = 0;
-  while (r_ != rep_) {
-    ++prePeriodLength_;
-    digitStep(divisor_, r_, digit_);
+  // The first remainder met twice is where the period starts.
+  std::int32_t r = r0_;
+  while (r != 0 && remainderFlags_[r] == 1) {
+    remainderFlags_[r] = 0;
+    digitStep(divisor, r, digit);
   }
+  rep_ = r;
+
+  r = r0_;
+  std::int32_t length = 0;
+  while (r != rep_) {
+    ++length;
+    digitStep(divisor, r, digit);
+  }
+  r_ = r;
+  digit_ = digit;
+  prePeriodLength_ = length;
   periodLength_ = 0;
 }
 

@@ -62,25 +62,37 @@ class Periodo {
   OneBasedTable<std::uint8_t, MaxDenominator> remainderFlags_;
 };
 
+// The walks go round in locals, the members kept up to date: a member alone
+// would be stored and read back at every digit written.
 template <class Digit>
 void Periodo::prePeriodDigits(Digit&& digit) {
-  r_ = r0_;
-  for (std::int32_t i = 1; i <= prePeriodLength_; ++i) {
-    digitStep(divisor_, r_, digit_);
+  const DigitDivisor divisor = divisor_;
+  std::int32_t r = r0_;
+  const std::int32_t length = prePeriodLength_;
+  r_ = r;
+  for (std::int32_t i = 1; i <= length; ++i) {
+    digitStep(divisor, r, digit_);
+    r_ = r;
     digit(digit_);
   }
 }
 
 template <class Digit>
 void Periodo::periodDigits(Digit&& digit) {
-  r_ = rep_;
+  const DigitDivisor divisor = divisor_;
+  const std::int32_t rep = rep_;
+  std::int32_t r = rep;
+  std::int32_t length = 0;
+  r_ = r;
   periodLength_ = 0;
-  if (rep_ == 0) return;
+  if (rep == 0) return;
   do {
-    ++periodLength_;
-    digitStep(divisor_, r_, digit_);
+    ++length;
+    digitStep(divisor, r, digit_);
+    r_ = r;
+    periodLength_ = length;
     digit(digit_);
-  } while (r_ != rep_);
+  } while (r != rep);
 }
 
 // "" for a denominator periodo takes, else the dialogue's line for it (CP437).

@@ -52,10 +52,17 @@ template <class Digit>
 void Sviluppo::expansionDigits(Digit&& digit) {
   r_ = n_ % d_;
   const DigitDivisor divisor(d_);
+  // The remainder, the digit and the count go round in locals: a member
+  // would be stored and read back at every digit written.
+  std::int32_t r = r_;
+  std::int8_t d = digit_;
+  const std::int32_t k = k_;
   // Counted from 0 so that k = 2147483647 ends without the counter overflowing.
-  for (std::int32_t i = 0; i < k_; ++i) {
-    digitStep(divisor, r_, digit_);
-    digit(digit_);
+  for (std::int32_t i = 0; i < k; ++i) {
+    digitStep(divisor, r, d);
+    r_ = r;
+    digit_ = d;
+    digit(d);
   }
 }
 
