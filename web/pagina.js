@@ -94,11 +94,12 @@
         rows.push(newRow());
       }
     },
+    // On the screen, so that the keys' input box follows the cursor too (an
+    // input method shows its choices there).
     cursor: function (column, row, visible) {
-      cursor.style.setProperty("--colonna", String(column - 1));
-      cursor.style.setProperty("--riga-cursore", String(row - 1));
+      screen.style.setProperty("--colonna", String(column - 1));
+      screen.style.setProperty("--riga-cursore", String(row - 1));
       cursor.hidden = !visible;
-      input.style.left = cursor.style.left;
     },
     transcript: function (lines) { transcript.push(lines); },
     waitForKey: function (timeoutMs, wakeUp) {
@@ -152,15 +153,28 @@
     if (event.isComposing || event.keyCode === 229) return;  // the text comes as input
     var copying = (event.ctrlKey || event.metaKey) && (event.key === "c" || event.key === "C");
     if (copying && hasSelection()) return;
-    var took = Module.ccall("numeri_key", "number",
-        ["string", "number", "number", "number", "number"],
-        [event.key, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey]);
-    if (!took) return;
+    if (!pressKey(event.key, event)) return;
     event.preventDefault();
     if (event.target !== input) focusScreen();
     wake();
   });
-  // On-screen keyboards and input methods deliver text, not keys.
+  function pressKey(name, event) {
+    return Module.ccall("numeri_key", "number",
+        ["string", "number", "number", "number", "number"],
+        [name, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey]) !== 0;
+  }
+
+  // On-screen keyboards and input methods deliver text, not keys, and their
+  // Backspace and Enter as edits of the text.
+  var EditKeys = { deleteContentBackward: "Backspace", insertLineBreak: "Enter",
+                   insertParagraph: "Enter" };
+  input.addEventListener("beforeinput", function (event) {
+    var name = EditKeys[event.inputType];
+    if (!ready || name === undefined) return;
+    event.preventDefault();
+    pressKey(name, {});
+    wake();
+  });
   input.addEventListener("input", function () {
     var text = input.value;
     input.value = "";

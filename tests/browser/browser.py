@@ -72,8 +72,10 @@ return null;
 """
 CURSOR_SCRIPT = """
 const c = document.getElementById('cursore');
-return c.hidden ? null : [Number(c.style.getPropertyValue('--colonna')) + 1,
-                          Number(c.style.getPropertyValue('--riga-cursore')) + 1];
+const box = c.getBoundingClientRect(), rows = document.getElementById('righe').getBoundingClientRect();
+const cell = [rows.width / 80, rows.height / 25];
+return c.hidden ? null : [Math.round((box.left - rows.left) / cell[0]) + 1,
+                          Math.floor((box.top - rows.top) / cell[1]) + 1];
 """
 
 

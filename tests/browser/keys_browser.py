@@ -44,6 +44,21 @@ class Keys(BrowserTest):
         page.wait_text("Lunghezza Periodo: 6")
         self.assertIn("12/7=1,(714285)", page.rows())
 
+    def test_an_on_screen_keyboard_types_its_text_and_edits(self):
+        # What a phone's keyboard sends: text as input, Backspace and Enter
+        # as edits of the text.
+        page = self.open("#fattori")
+        page.wait_text("Che numero\\?")
+        page.script("""
+            const input = document.getElementById('tastiera');
+            const edit = type => input.dispatchEvent(
+                new InputEvent('beforeinput', {inputType: type, bubbles: true, cancelable: true}));
+            input.value = '3605';
+            input.dispatchEvent(new InputEvent('input', {inputType: 'insertText', bubbles: true}));
+            edit('deleteContentBackward');
+            edit('insertLineBreak');""")
+        page.wait_text("360 = 2 \\*3 \\*5")
+
     def test_ctrl_c_during_long_output_ends_sviluppo_and_brings_the_menu(self):
         # Far more digits than a million, so that the break key surely comes
         # while they are written, whatever the speed of the machine.
