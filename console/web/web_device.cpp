@@ -47,7 +47,9 @@ void WebDevice::draw(const Screen& screen) {
     rowHtml(screen.row(row), html_);
     numeri_page_draw_row(row, html_.c_str());
   }
-  numeri_page_cursor(screen.cursorColumn(), screen.cursorRow(), screen.cursorVisible() ? 1 : 0);
+  const Cursor cursor{screen.cursorColumn(), screen.cursorRow(), screen.cursorVisible()};
+  if (cursor != cursor_) numeri_page_cursor(cursor.column, cursor.row, cursor.visible ? 1 : 0);
+  cursor_ = cursor;
   lastFrame_ = emscripten_get_now();
 }
 

@@ -60,9 +60,18 @@ class WebDevice : public Device {
   void draw(const Screen& screen);
   void flushTranscript();
 
+  // The cursor the page shows; a key wait polled often redraws nothing.
+  struct Cursor {
+    int column = 0;
+    int row = 0;
+    bool visible = false;
+    friend bool operator==(const Cursor&, const Cursor&) = default;
+  };
+
   static WebDevice* current_;
   KeyQueue keys_;
   FrameTracker frame_;
+  Cursor cursor_;
   std::string html_;
   // Rows that left the screen, as UTF-8 lines, until the next frame hands
   // them to the page: one call a frame rather than one a row, and no
