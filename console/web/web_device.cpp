@@ -5,7 +5,7 @@
 #include "break_key.h"
 #include "cp437.h"
 
-// The page's side: numeriPage in web/numeri.js.
+// The page's side: numeriPage in web/pagina.js.
 EM_JS(void, numeri_page_draw_row, (int row, const char* html), {
   Module.numeriPage.drawRow(row, UTF8ToString(html));
 });
@@ -16,7 +16,7 @@ EM_JS(void, numeri_page_cursor, (int column, int row, int visible), {
 EM_JS(void, numeri_page_transcript, (const char* lines, int length), {
   Module.numeriPage.transcript(UTF8ToString(lines, length));
 });
-// Both sleep: the program's stack is put aside until the page wakes it.
+// These sleep: the program's stack is put aside until the page wakes it.
 EM_JS(void, numeri_page_wait_for_key, (int timeoutMs), {
   return Asyncify.handleSleep(function(wakeUp) { Module.numeriPage.waitForKey(timeoutMs, wakeUp); });
 });

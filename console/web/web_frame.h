@@ -16,8 +16,6 @@ namespace numeri {
 struct FramePlan {
   int scroll = 0;                    // rows the page moves up first
   std::bitset<ScreenRows> redraw{};  // then the rows drawn afresh (bit 0 is row 1)
-
-  bool empty() const { return scroll == 0 && redraw.none(); }
 };
 
 class FrameTracker {
@@ -25,8 +23,6 @@ class FrameTracker {
   // What turns the rows shown into the screen's rows; they count as shown from
   // then on.
   FramePlan plan(const Screen& screen);
-  // The page lost its rows: the next plan draws every row.
-  void forget() { known_ = false; }
 
  private:
   int bestScroll(const Screen& screen) const;

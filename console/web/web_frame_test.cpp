@@ -28,9 +28,9 @@ TEST(FrameTracker, TheFirstFrameDrawsEveryRowAndAnUnchangedScreenNothing) {
   FrameTracker tracker;
   const Screen screen = numberedRows(1);
   EXPECT_EQ(tracker.plan(screen).redraw.count(), 25U);
-  EXPECT_TRUE(tracker.plan(screen).empty());
-  tracker.forget();
-  EXPECT_EQ(tracker.plan(screen).redraw.count(), 25U);
+  const FramePlan again = tracker.plan(screen);
+  EXPECT_EQ(again.scroll, 0);
+  EXPECT_TRUE(again.redraw.none());
 }
 
 TEST(FrameTracker, OnlyTheRowsThatChangedAreDrawn) {
