@@ -212,8 +212,14 @@ def timings(table, rows, runs, cpu):
             continue
         row_runs = min(runs, row.runs or runs)
         title = row.title if row_runs == runs else f"{row.title} ({row_runs} esecuzioni)"
-        times = processes.median_times([row.ours] + [p.command for p in row.peers],
-                                       row_runs, cpu)
+        try:
+            times = processes.median_times([row.ours] + [p.command for p in row.peers],
+                                           row_runs, cpu)
+        except processes.ProcessFailed as failure:
+            # An older build without the feature, say: the other rows still count.
+            print(str(failure)[-300:], file=sys.stderr)
+            table.add(title, "non riuscito", "", "", "", "")
+            continue
         shown = lambda seconds: (milliseconds(seconds) if row.items is None else
                                  f"{seconds * 1e9 / row.items[0]:.2f} ns/{row.items[1]}")
         if not row.peers:
