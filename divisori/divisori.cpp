@@ -84,8 +84,10 @@ void Divisori::generateDivisors(std::int16_t j, std::int16_t& count) {
 
 void Divisori::sortDivisors() {
   // Every pass covers the whole table, until one exchanges nothing. An
-  // exchange is a minimum and a maximum, without a branch to mispredict: the
-  // larger of each pair is carried on to the next comparison.
+  // exchange is a minimum and a maximum, the larger of each pair carried on to
+  // the next comparison: one load and one store per pair. (A version with the
+  // comparison as an arithmetic mask ran slower: the branch the compiler makes
+  // of the minimum is well predicted once the table is nearly sorted.)
   if (DivisorCount < 2) return;
   bool swapped;
   do {
