@@ -79,16 +79,17 @@ def sviluppo(site, page, runs, digits):
     return statistics.median(times), statistics.median(rates)
 
 
-def break_response(site, page, runs, delay_ms=100):
+def break_response(site, page, runs, delay_ms=300):
     """Milliseconds from Ctrl-C, sent delay_ms into the output, to the menu
-    waiting for a key. Ten million digits, so that the key surely comes while
-    they are written."""
+    waiting for a key. A hundred million digits (some two seconds), so that the
+    key surely comes while they are written: a million take a few hundredths
+    of a second."""
     times = []
     for _ in range(runs):
         page.open(site.url + "index.html#sviluppo")
         page.wait_text("Premi un tasto")
-        page.type(SVILUPPO_KEYS + "0")
-        page.wait_text("Quante cifre decimali\\? 10000000")
+        page.type(SVILUPPO_KEYS + "00")
+        page.wait_text("Quante cifre decimali\\? 100000000")
         page.script(MARK_KEYS + "window.benchBreak = null;")
         page.type("\n")
         time.sleep(delay_ms / 1000)
@@ -140,7 +141,7 @@ def main():
          "%.1fx native (target <= 4x)" % (browser_time / native_time)),
         ("sviluppo 1/7, 1 000 000 digits, native headless", "%.0f ms" % native_time, ""),
         ("frames drawn during sviluppo 1/7 to 10 000 000 digits", "%.0f /s" % frame_rate, "target >= 30"),
-        ("Ctrl-C to the menu during sviluppo 1/7 to 10 000 000 digits", "%.0f ms" % response,
+        ("Ctrl-C to the menu during sviluppo 1/7 to 100 000 000 digits", "%.0f ms" % response,
          "target < 200 ms"),
         ("site on disk", "%.0f KB" % (raw / 1024), ""),
         ("site compressed (gzip -9)", "%.0f KB" % (packed / 1024), "target < 400 KB"),
