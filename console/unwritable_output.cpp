@@ -1,11 +1,13 @@
 #include "unwritable_output.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <unistd.h>
+
+#include "charset.h"
 
 namespace numeri {
 
@@ -32,12 +34,13 @@ bool flushStandardOutput() noexcept {
 
 void reportUnwritableOutput(std::string_view program) noexcept {
   constexpr std::string_view Message = ": non si può scrivere sull'uscita standard.\n";
-  std::array<char, 256> line{};
-  std::size_t length = 0;
-  for (const std::string_view part : {program, Message})
-    for (const char ch : part)
-      if (length < line.size()) line[length++] = ch;
-  (void)writeFully(STDERR_FILENO, {line.data(), length});
+  try {
+    std::string line(program);
+    line += Message;
+    (void)writeFully(STDERR_FILENO, utf8Shown(line, localeCharset()));
+  } catch (...) {
+    // No memory for the line: the status still tells.
+  }
 }
 
 void reserveStandardDescriptors() noexcept {
