@@ -51,16 +51,8 @@ TEST(QuadcifreLine, AgreesWithTheDialogue) {
     if (n != 0) starts.push_back(std::to_string(n));
   // Below eight digits a value never fills its field, so the dialogue's words are values.
   for (int n = 9999999; n > 9999999 - 300; --n) starts.push_back(std::to_string(n));
-  std::string typed;
-  for (const std::string& n : starts) typed += n + "\ns";
-  testing::TranscriptConsole t;
-  t.runProgram<Quadcifre>(typed);
-  const auto passes = testing::wordsAfterPrompts(t.transcript(), "Da che numero iniziamo?");
   const LineRun line = runQuadcifreLine(starts);
-  ASSERT_EQ(passes.size(), starts.size());
-  ASSERT_EQ(line.out.size(), starts.size());
-  for (std::size_t i = 0; i < starts.size(); ++i)
-    ASSERT_EQ(testing::splitAt(line.out[i], " → "), passes[i]) << starts[i];
+  testing::expectLinesArePasses(line.out, testing::dialoguePasses<Quadcifre>(starts, "Da che numero iniziamo?"), starts);
 }
 
 }  // namespace

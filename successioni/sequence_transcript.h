@@ -3,6 +3,8 @@
 // fields should fill.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -126,6 +128,28 @@ inline std::vector<std::string> splitAt(const std::string& line, std::string_vie
     parts.push_back(line.substr(from, at - from));
   parts.push_back(line.substr(from));
   return parts;
+}
+
+// Each start answered in one run of the dialogue, yes after each pass: the
+// words after each prompt, as wordsAfterPrompts gives them.
+template <class Program>
+std::vector<std::vector<std::string>> dialoguePasses(const std::vector<std::string>& starts,
+                                                     std::string_view prompt) {
+  std::string typed;
+  for (const std::string& n : starts) typed += n + "\ns";
+  TranscriptConsole t;
+  t.template runProgram<Program>(typed);
+  return wordsAfterPrompts(t.transcript(), prompt);
+}
+
+// The line form's values for each start are the dialogue's words for it.
+inline void expectLinesArePasses(const std::vector<std::string>& lines,
+                                 const std::vector<std::vector<std::string>>& passes,
+                                 const std::vector<std::string>& starts) {
+  ASSERT_EQ(passes.size(), starts.size());
+  ASSERT_EQ(lines.size(), starts.size());
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    ASSERT_EQ(splitAt(lines[i], " → "), passes[i]) << starts[i];
 }
 
 }  // namespace numeri::testing

@@ -57,19 +57,12 @@ TEST(TreenneLine, AgreesWithTheDialogue) {
   for (int n = 715827882; n > 715827882 - 300; --n)
     if (!runTreenneLine({std::to_string(n)}).out[0].ends_with(")")) starts.push_back(std::to_string(n));
   starts.push_back("2147483647");
-  std::string typed;
-  for (const std::string& n : starts) typed += n + "\ns";
-  testing::TranscriptConsole t;
-  t.runProgram<Treenne>(typed);
-  auto passes = testing::wordsAfterPrompts(t.transcript(), "Con che numero proviamo?");
-  const LineRun line = runTreenneLine(starts);
-  ASSERT_EQ(passes.size(), starts.size());
-  ASSERT_EQ(line.out.size(), starts.size());
+  auto passes = testing::dialoguePasses<Treenne>(starts, "Con che numero proviamo?");
+  ASSERT_FALSE(passes.empty());
   // The dialogue's own row for the stop, in the line's words.
   ASSERT_EQ(passes.back(), (std::vector<std::string>{"2147483647", "Si", "supera", "MaxLongInt"}));
   passes.back() = {"2147483647 (Si supera MaxLongInt)"};
-  for (std::size_t i = 0; i < starts.size(); ++i)
-    ASSERT_EQ(testing::splitAt(line.out[i], " → "), passes[i]) << starts[i];
+  testing::expectLinesArePasses(runTreenneLine(starts).out, passes, starts);
 }
 
 }  // namespace
