@@ -38,6 +38,12 @@ if(NUMERI_HARDENING AND NOT NUMERI_SANITIZE AND NOT EMSCRIPTEN)
   add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
 
+# Each program carries its own copy of the C++ runtime: loading the shared
+# libstdc++ (and the libm and libgcc_s it needs) takes about 0.4 ms at every
+# start, half the run of a short answer. The Debian build turns this off and
+# uses the system's libraries; the sanitizer build keeps them shared too.
+option(NUMERI_STATIC_RUNTIME "Link the C++ runtime into each program" ON)
+
 set(NUMERI_AUTHOR_SIGNATURE "numeri" CACHE STRING
     "Signature shown on the framed opening screens")
 set(NUMERI_AUTHOR_CONTACT_1 "Scuola e classe" CACHE STRING "Author contact, first line")
