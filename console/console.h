@@ -42,6 +42,15 @@ class Console {
     screen_.writeText(text);
     changed();
   }
+  // Text made before the break key came (digits held back to be written in
+  // one step): written even if the break key has come since.
+  void writeHeldText(std::string_view text) {
+    screen_.writeText(text);
+    changed();
+  }
+  // Whether the device is told of every change: it may then read the keys,
+  // the break key among them, between any two writes.
+  bool watchesChanges() const { return watchesChanges_; }
   void writeLine();
   // Reads a line with echo and Backspace, at most 255 characters, ended by
   // Enter; the cursor is then at column 1 of the next row. The line becomes

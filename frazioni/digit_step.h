@@ -19,7 +19,10 @@ class DigitDivisor {
  public:
   static constexpr std::int32_t Largest = 429496729;
 
-  explicit constexpr DigitDivisor(std::int32_t divisor)
+  // Out of line: where the optimiser sees the tenfold reciprocal made from
+  // the reciprocal, it multiplies by the reciprocal and then by ten instead,
+  // which puts two more steps on every digit's wait for the remainder.
+  [[gnu::noinline]] explicit constexpr DigitDivisor(std::int32_t divisor)
       : divisor_(static_cast<std::uint32_t>(divisor)),
         // ⌈2^64 / divisor⌉; for divisor 1 it wraps to 0, which is still
         // right, as the only remainder below 1 is 0.

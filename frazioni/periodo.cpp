@@ -1,6 +1,7 @@
 #include "periodo.h"
 
 #include "ask_ancora.h"
+#include "digit_run.h"
 #include "fraction_session.h"
 #include "natural_number.h"
 #include "text_io.h"
@@ -91,8 +92,6 @@ void Periodo::findPeriod(std::int32_t n, std::int32_t d) {
 void Periodo::writePeriod(Console& console) {
   askFraction(console);
   findPeriod(n_, d_);
-  const auto writeDigit = [&](std::int8_t digit) { writeNumber(console, digit); };
-
   writeNumber(console, n_);
   console.writeText("/");
   writeNumber(console, d_);
@@ -100,12 +99,12 @@ void Periodo::writePeriod(Console& console) {
   writeNumber(console, q_);
   if (prePeriodLength_ != 0) {
     console.writeText(",");
-    prePeriodDigits(writeDigit);
+    writeDigits(console, [this](auto digit) { prePeriodDigits(digit); });
   }
   if (periodic()) {
     if (prePeriodLength_ == 0) console.writeText(",");
     console.writeText("(");
-    periodDigits(writeDigit);
+    writeDigits(console, [this](auto digit) { periodDigits(digit); });
     console.writeText(")");
   }
   console.writeLine();

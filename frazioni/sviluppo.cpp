@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ask_ancora.h"
+#include "digit_run.h"
 #include "fraction_session.h"
 #include "natural_number.h"
 #include "text_io.h"
@@ -68,7 +69,7 @@ void Sviluppo::writeExpansion(Console& console) {
   q_ = quotient();
   writeNumber(console, q_);
   console.writeText(",");
-  expansionDigits([&](std::int8_t digit) { writeNumber(console, digit); });
+  writeDigits(console, [this](auto digit) { expansionDigits(digit); });
 }
 
 std::string_view sviluppoNumeratorRefusal(std::optional<std::int32_t> n) {
