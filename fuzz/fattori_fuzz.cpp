@@ -16,7 +16,7 @@ constexpr std::string_view Prompt = "Che numero? (max=2147483647) ";
 void checkFactorization(const Rows& rows, std::size_t row, std::string_view exponents, std::int64_t shown) {
   const std::string_view factors = rows[row];
   std::size_t at = factors.find(" = ") + 3;
-  std::string raisedRow;  // the exponent row the factors read call for
+  std::string raisedRow;  // the exponent row that the factors read so far call for
   std::int64_t product = 1;
   std::int64_t previous = 1;
   if (shown == 0) {
