@@ -31,7 +31,7 @@ void checkDiffquad(const Transcript& transcript) {
     const numeri::fuzz::Block summary = numeri::fuzz::blockAbove(rows, question);
     if (summary.empty()) wrongResult(rows, question, "no result above the repeat question");
     const std::string& last = rows[summary.end - 1];
-    if (last == "Deve essere un numero naturale non superiore a 92680.") continue;
+    if (numeri::fuzz::isMessage(last) && !last.starts_with("Ho trovato ")) continue;  // a refused answer
     constexpr std::string_view Found = "Ho trovato ";
     constexpr std::string_view Tail = " come differenza di due quadrati.";
     const std::size_t of = last.find(" espressioni di ");

@@ -33,9 +33,9 @@ void checkDivisori(const Transcript& transcript) {
     if (block.empty()) wrongResult(rows, question, "no result above the repeat question");
     const std::string list = numeri::fuzz::unwrapped(rows, block);
     std::optional<std::int64_t> typed = numeri::fuzz::typedNumberAbove(rows, block.first, Prompt);
-    if (list == "Deve essere un numero naturale non superiore a 2147483647.") continue;
-    if (list == "Ogni numero naturale \x8A divisore di 0: i divisori di 0 sono infiniti.") {
-      if (typed && *typed != 0) wrongResult(rows, block.first, "infinite divisors of a number not 0");
+    // A refusal, or the word on 0: never for a number that has a list.
+    if (numeri::fuzz::isMessage(list)) {
+      if (typed && *typed != 0) wrongResult(rows, block.first, "a message in place of the divisors");
       continue;
     }
     const std::size_t last = list.rfind(' ');

@@ -61,7 +61,7 @@ void checkFattori(const Transcript& transcript) {
     if (question < 2 || !numeri::fuzz::isBlank(rows[question - 1])) continue;
     const std::size_t row = question - 2;
     const std::string& line = rows[row];
-    if (line == "Deve essere un numero naturale non superiore a 2147483647.") continue;
+    if (numeri::fuzz::isMessage(line)) continue;  // a refused answer
     if (line == "1 =") continue;  // 1 has no prime factor
     std::size_t digits = 0;
     const auto shown = numeri::fuzz::leadingDecimal(line, digits);

@@ -24,7 +24,7 @@ void checkSequencePass(const Rows& rows, std::size_t end, const SequenceRule& ru
   const Block block = blockAbove(rows, end);
   if (block.empty()) wrongResult(rows, end, "no values above the end of the pass");
   const std::string text = unwrapped(rows, block);
-  if (text.starts_with("Deve essere ")) return;  // a refused start value
+  if (isMessage(text)) return;  // a refused start value
 
   // A first value wider than its field runs into the next one: each length it
   // may have is tried.

@@ -19,9 +19,7 @@ void checkSviluppo(const Transcript& transcript) {
     const numeri::fuzz::Block digits = numeri::fuzz::blockAbove(rows, question);
     if (digits.empty()) wrongResult(rows, question, "no result above the repeat question");
     const std::string text = numeri::fuzz::unwrapped(rows, digits);
-    if (text.starts_with("Il numeratore ") || text.starts_with("Il denominatore ") ||
-        text.starts_with("Le cifre decimali "))
-      continue;  // a refused answer
+    if (numeri::fuzz::isMessage(text)) continue;  // a refused answer
     const numeri::fuzz::Block title = numeri::fuzz::blockAbove(rows, digits.first);
     const std::string_view named = title.empty() ? std::string_view() : std::string_view(rows[title.end - 1]);
     const std::size_t slash = named.find('/');

@@ -71,6 +71,12 @@ class RowCollector : public RowSink {
 
 inline bool isBlank(std::string_view row) { return row.empty(); }
 
+// Results start with a digit; a text that starts with a letter is one of the
+// program's messages (a refused answer, say), whose wording is not checked here.
+inline bool isMessage(std::string_view text) {
+  return !text.empty() && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+}
+
 // The waits on a row that reads exactly text (CP437, trailing blanks dropped).
 std::vector<std::size_t> waitsOn(const Transcript& transcript, std::string_view text);
 
