@@ -23,9 +23,8 @@ std::optional<std::int64_t> nextValue(std::int64_t value, std::size_t written) {
 constexpr numeri::fuzz::SequenceRule Rule{8, "Da che numero iniziamo? (max 7 cifre) ", nextValue};
 
 void checkCubicifre(const numeri::fuzz::Transcript& transcript) {
-  const numeri::fuzz::Rows& rows = transcript.rows;
   for (const std::size_t question : numeri::fuzz::waitsOn(transcript, "Ancora? (s/n)"))
-    numeri::fuzz::checkSequencePass(rows, question, Rule, nullptr);
+    numeri::fuzz::checkSequencePass(transcript, question, Rule, nullptr);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void checkDivisori(const Transcript& transcript) {
     const numeri::fuzz::Block block = numeri::fuzz::blockAbove(rows, question);
     if (block.empty()) wrongResult(rows, question, "no result above the repeat question");
     const std::string list = numeri::fuzz::unwrapped(rows, block);
-    std::optional<std::int64_t> typed = numeri::fuzz::typedNumberAbove(rows, block.first, Prompt);
+    std::optional<std::int64_t> typed = numeri::fuzz::typedNumberAbove(transcript, block.first, Prompt);
     // A refusal, or the word on 0: never for a number that has a list.
     if (numeri::fuzz::isMessage(list)) {
       if (typed && *typed != 0) wrongResult(rows, block.first, "a message in place of the divisors");

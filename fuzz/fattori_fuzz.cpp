@@ -70,7 +70,7 @@ void checkFattori(const Transcript& transcript) {
     const std::string_view exponents = row > 0 ? std::string_view(rows[row - 1]) : std::string_view();
     checkFactorization(rows, row, exponents, *shown);
     // The number typed on the prompt row, when it stands there whole, is the one factorized.
-    if (const auto typed = numeri::fuzz::typedNumberAbove(rows, row, Prompt); typed && *typed != *shown)
+    if (const auto typed = numeri::fuzz::typedNumberAbove(transcript, row, Prompt); typed && *typed != *shown)
       wrongResult(rows, row, "not the number typed");
   }
 }

@@ -19,8 +19,9 @@ std::string field(std::int64_t value, std::size_t width) {
 
 }  // namespace
 
-void checkSequencePass(const Rows& rows, std::size_t end, const SequenceRule& rule,
+void checkSequencePass(const Transcript& transcript, std::size_t end, const SequenceRule& rule,
                        bool (*wrongLast)(std::int64_t last)) {
+  const Rows& rows = transcript.rows;
   const Block block = blockAbove(rows, end);
   if (block.empty()) wrongResult(rows, end, "no values above the end of the pass");
   const std::string text = unwrapped(rows, block);
@@ -56,7 +57,7 @@ void checkSequencePass(const Rows& rows, std::size_t end, const SequenceRule& ru
     if (value) wrongResult(rows, block.end - 1, "the values stop before the rule ends");
     if (wrongLast != nullptr && wrongLast(last))
       wrongResult(rows, block.end - 1, "the values end at " + std::to_string(last));
-    if (const auto typed = typedNumberAbove(rows, block.first, rule.prompt); typed && *typed != *start)
+    if (const auto typed = typedNumberAbove(transcript, block.first, rule.prompt); typed && *typed != *start)
       wrongResult(rows, block.first, "the values do not start from the number typed");
     return;
   }

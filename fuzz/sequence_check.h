@@ -21,7 +21,7 @@ struct SequenceRule {
 // Checks the values shown right above row `end`, the end of a pass: they must
 // follow the rule from the first to where it ends. A value for which
 // wrongLast holds must not be the last one.
-void checkSequencePass(const Rows& rows, std::size_t end, const SequenceRule& rule,
+void checkSequencePass(const Transcript& transcript, std::size_t end, const SequenceRule& rule,
                        bool (*wrongLast)(std::int64_t last));
 
 }  // namespace numeri::fuzz

@@ -38,7 +38,7 @@ void checkSviluppo(const Transcript& transcript) {
     }
     if (text != expected) wrongResult(rows, digits.first, "not the expansion of the fraction");
     const std::size_t shown = text.size() - (text.find(',') + 1);
-    const auto asked = numeri::fuzz::typedNumberAbove(rows, title.first, "Quante cifre decimali? ");
+    const auto asked = numeri::fuzz::typedNumberAbove(transcript, title.first, "Quante cifre decimali? ");
     if (asked && static_cast<std::size_t>(*asked) != shown) wrongResult(rows, digits.first, "not as many digits as asked");
   }
 }

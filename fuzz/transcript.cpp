@@ -184,14 +184,17 @@ std::optional<std::string_view> firstTypedWord(std::string_view row, std::string
   return row.substr(first, end == std::string_view::npos ? row.size() - first : end - first);
 }
 
-std::optional<std::int64_t> typedNumberAbove(const Rows& rows, std::size_t row, std::string_view prompt) {
+std::optional<std::int64_t> typedNumberAbove(const Transcript& transcript, std::size_t row,
+                                             std::string_view prompt) {
   const std::string_view promptText = prompt.substr(0, prompt.find_last_not_of(' ') + 1);
-  for (std::size_t r = row; r-- > 0;) {
-    if (rows[r].rfind(promptText, 0) != 0) continue;
-    const auto word = firstTypedWord(rows[r], prompt);
-    return word ? plainNatural(*word) : std::nullopt;
-  }
-  return std::nullopt;
+  std::optional<std::size_t> nearest;
+  for (const std::size_t wait : transcript.waits)
+    if (wait < row && wait < transcript.rows.size() && transcript.rows[wait].starts_with(promptText) &&
+        (!nearest || wait > *nearest))
+      nearest = wait;
+  if (!nearest) return std::nullopt;
+  const auto word = firstTypedWord(transcript.rows[*nearest], prompt);
+  return word ? plainNatural(*word) : std::nullopt;
 }
 
 }  // namespace numeri::fuzz

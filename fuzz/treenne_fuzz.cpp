@@ -20,11 +20,10 @@ std::optional<std::int64_t> nextValue(std::int64_t value, std::size_t) {
 constexpr numeri::fuzz::SequenceRule Rule{16, "Con che numero proviamo? (max=2147483646) ", nextValue};
 
 void checkTreenne(const numeri::fuzz::Transcript& transcript) {
-  const numeri::fuzz::Rows& rows = transcript.rows;
   for (const std::size_t question : numeri::fuzz::waitsOn(transcript, "Ancora? (s/n)"))
-    numeri::fuzz::checkSequencePass(rows, question, Rule, [](std::int64_t last) { return last > 1; });
+    numeri::fuzz::checkSequencePass(transcript, question, Rule, [](std::int64_t last) { return last > 1; });
   for (const std::size_t stop : numeri::fuzz::waitsOn(transcript, "Si supera MaxLongInt"))
-    numeri::fuzz::checkSequencePass(rows, stop, Rule, [](std::int64_t last) { return last <= 1; });
+    numeri::fuzz::checkSequencePass(transcript, stop, Rule, [](std::int64_t last) { return last <= 1; });
 }
 
 }  // namespace
