@@ -187,14 +187,17 @@ std::optional<std::string_view> firstTypedWord(std::string_view row, std::string
 std::optional<std::int64_t> typedNumberAbove(const Transcript& transcript, std::size_t row,
                                              std::string_view prompt) {
   const std::string_view promptText = prompt.substr(0, prompt.find_last_not_of(' ') + 1);
-  std::optional<std::size_t> nearest;
-  for (const std::size_t wait : transcript.waits)
-    if (wait < row && wait < transcript.rows.size() && transcript.rows[wait].starts_with(promptText) &&
-        (!nearest || wait > *nearest))
-      nearest = wait;
-  if (!nearest) return std::nullopt;
-  const auto word = firstTypedWord(transcript.rows[*nearest], prompt);
-  return word ? plainNatural(*word) : std::nullopt;
+  for (std::size_t r = std::min(row, transcript.rows.size()); r-- > 0;) {
+    if (!transcript.rows[r].starts_with(promptText)) continue;
+    // Not waited on: the number came from a line typed before (nothing stands
+    // after this prompt), or this row is a typed copy of the prompt.
+    bool waited = false;
+    for (const std::size_t wait : transcript.waits) waited = waited || wait == r;
+    if (!waited) return std::nullopt;
+    const auto word = firstTypedWord(transcript.rows[r], prompt);
+    return word ? plainNatural(*word) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace numeri::fuzz

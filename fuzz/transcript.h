@@ -105,10 +105,10 @@ std::optional<std::int64_t> leadingDecimal(std::string_view text, std::size_t& c
 // when nothing was typed there or the word reaches the end of the row.
 std::optional<std::string_view> firstTypedWord(std::string_view row, std::string_view prompt);
 
-// The number typed after prompt on the nearest row above `row` where the
-// program waited with that prompt (a typed copy of a prompt is no wait), when
-// it stands there whole as plain decimal digits: the number the program then
-// took. Nothing when the row shows none (it was typed ahead, say).
+// The number typed after prompt on the nearest row above `row` that starts
+// with it, when the program waited there (a typed copy of a prompt is no
+// wait) and the number stands there whole as plain decimal digits: the number
+// the program then took. Nothing when the row shows none (it was typed ahead).
 std::optional<std::int64_t> typedNumberAbove(const Transcript& transcript, std::size_t row,
                                              std::string_view prompt);
 
