@@ -13,23 +13,18 @@ run() {
   (cd "$HL_DIR" && timeout 30 "$BIN/$1" "${@:2}" </dev/zero >"$HL_OUT" 2>"$HL_ERR") || HL_STATUS=$?
 }
 
-expect_out() {
-  local expected
+# expect_lines FILE WHAT LINE...: FILE holds exactly these lines.
+expect_lines() {
+  local file=$1 what=$2 expected
+  shift 2
   expected="$(printf '%s\n' "$@")"
-  [ "$(cat "$HL_OUT")" = "$expected" ] || hl_fail "standard output:
-$(cat "$HL_OUT")
+  [ "$(cat "$file")" = "$expected" ] || hl_fail "$what:
+$(cat "$file")
 expected:
 $expected"
 }
-
-expect_err() {
-  local expected
-  expected="$(printf '%s\n' "$@")"
-  [ "$(cat "$HL_ERR")" = "$expected" ] || hl_fail "standard error:
-$(cat "$HL_ERR")
-expected:
-$expected"
-}
+expect_out() { expect_lines "$HL_OUT" "standard output" "$@"; }
+expect_err() { expect_lines "$HL_ERR" "standard error" "$@"; }
 
 # Every example of every --help gives the output shown beside it.
 for program in $HL_LINE_PROGRAMS; do
