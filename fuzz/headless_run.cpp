@@ -11,6 +11,15 @@
 
 namespace numeri::fuzz {
 
+void runToTheEnd(Console& console, const std::function<void(Console&)>& body) {
+  try {
+    body(console);
+  } catch (const BreakKey&) {
+    console.writeBreakMark();
+  }
+  console.finish();
+}
+
 namespace {
 
 // One pair of memory files for the whole fuzzing process.
@@ -78,12 +87,7 @@ HeadlessRun runHeadless(const std::uint8_t* data, std::size_t size, InputReading
   {
     BoundedHeadlessDevice device(input, output, reading, changeLimit, onKeyWait);
     Console console(device);
-    try {
-      body(console);
-    } catch (const BreakKey&) {
-      console.writeBreakMark();
-    }
-    console.finish();
+    runToTheEnd(console, body);
     run.screenFault = screenFault(console.screen());
     run.waits = device.waits.waits();
     if (device.outputFailed()) run.screenFault = "the transcript could not be written";

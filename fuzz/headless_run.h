@@ -20,8 +20,11 @@ struct HeadlessRun {
   std::string screenFault;         // what was wrong with the last screen model, if anything
 };
 
-// body runs the program on the console; a BreakKey ends it with the break
-// mark, as at the keyboard. onKeyWait, when given, sees the screen whenever a
+// Runs body on the console to its end: a BreakKey ends it with the break
+// mark, as at the keyboard; then the console finishes its last screen.
+void runToTheEnd(Console& console, const std::function<void(Console&)>& body);
+
+// body runs the program on the console as runToTheEnd does. onKeyWait, when given, sees the screen whenever a
 // key is asked for.
 HeadlessRun runHeadless(const std::uint8_t* data, std::size_t size, InputReading reading,
                         std::size_t changeLimit, const std::function<void(Console&)>& body,

@@ -77,12 +77,7 @@ int fuzzProgram(const std::uint8_t* data, std::size_t size, fuzz::ResultCheck ch
   device.limitChanges(FuzzChangeLimit);
   {
     Console console(device);
-    try {
-      body(console);
-    } catch (const BreakKey&) {
-      console.writeBreakMark();
-    }
-    console.finish();
+    fuzz::runToTheEnd(console, body);
     const std::string fault = device.fault().empty() ? screenFault(console.screen()) : device.fault();
     clearBreak();
     if (!fault.empty()) fuzz::failed("screen fault (scripted keys)", fault);
