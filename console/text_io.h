@@ -36,6 +36,10 @@ inline void writeNumber(Console& console, std::int32_t value, int width = 0) {
   writeNumberInField(console, value, width);
 }
 
+// writeNumber without padding, then text, in one run: a list writes a number
+// and its separator thousands of times.
+void writeNumberAndText(Console& console, std::int32_t value, std::string_view text);
+
 // A word as a number: optional sign, then decimal digits up to 2147483647 or
 // "$" and hex digits fitting 32 bits taken as the bits; the sign applies last.
 std::optional<std::int32_t> parseNumber(std::string_view word);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "scripted_console.h"
 
 namespace numeri {
@@ -154,6 +157,27 @@ TEST(WriteNumber, Widths) {
     s.run([&](Console& console) { writeNumber(console, c.value, c.width); });
     EXPECT_EQ(s.row(1), c.text);
   }
+}
+
+TEST(WriteNumberAndText, EveryNumberOfDigitsThenTheTextInOneRun) {
+  std::vector<std::int32_t> values = {2147483647, -2147483647 - 1};
+  for (std::int32_t power = 1; power <= 1000000000; power *= 10) {
+    values.insert(values.end(), {power - 1, power, -power});
+    if (power == 1000000000) break;
+  }
+  for (const std::int32_t value : values) {
+    ScriptedConsole s;
+    s.run([&](Console& console) {
+      writeNumberAndText(console, value, "  ");
+      console.writeText("|");
+    });
+    EXPECT_EQ(s.row(1), std::to_string(value) + "  |");
+  }
+  // A text longer than the room after the number still follows it whole.
+  const std::string text(40, '*');
+  ScriptedConsole s;
+  s.run([&](Console& console) { writeNumberAndText(console, -12, text); });
+  EXPECT_EQ(s.row(1), "-12" + text);
 }
 
 }  // namespace

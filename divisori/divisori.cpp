@@ -106,10 +106,7 @@ void Divisori::sortDivisors() {
 void Divisori::writeDivisors(Console& console) {
   startResult(console);
   // No line end: the console wraps the list at column 80.
-  for (int i = 1; i <= DivisorCount; ++i) {
-    writeNumber(console, DivisorTable[i]);
-    console.writeText("  ");
-  }
+  for (int i = 1; i <= DivisorCount; ++i) writeNumberAndText(console, DivisorTable[i], "  ");
 }
 
 void Divisori::startResult(Console& console) {

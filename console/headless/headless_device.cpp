@@ -11,6 +11,12 @@
 
 namespace numeri {
 
+namespace {
+
+bool isPrintableAscii(std::uint8_t ch) { return ch >= 0x20 && ch < 0x7F; }
+
+}  // namespace
+
 std::optional<Key> headlessKey(char32_t ch) {
   if (ch == '\n' || ch == '\r') return Key::character(EnterKey);
   if (ch == 127) return Key::character(BackspaceKey);
@@ -49,6 +55,13 @@ KeyEvent HeadlessDevice::nextKey(const Screen&, int timeoutMs) {
   for (;;) {
     while (inputNext_ < inputEnd_) {
       const std::uint8_t byte = input_[inputNext_++];
+      // Printable ASCII, nearly every key, is itself in every set and ends
+      // any sequence in progress: no decoding.
+      if (isPrintableAscii(byte)) {
+        decoder_.reset();
+        afterCarriageReturn_ = false;
+        return {KeyStatus::Ready, Key::character(byte)};
+      }
       const auto ch = decoder_.feed(byte);
       if (!ch) continue;
       // A CR LF pair is one Enter.
@@ -80,13 +93,22 @@ void HeadlessDevice::writeRow(const Row& row, int length) {
   if (output_.size() - outputUsed_ < 4 * ScreenColumns + 1) flushOutput();
   const int end = textLength(row, length);
   char* out = output_.data() + outputUsed_;
-  for (int i = 0; i < end; ++i) {
-    const std::uint8_t ch = row[i].ch;
-    // Printable ASCII is its own form in every set.
-    if (ch >= 0x20 && ch < 0x7F)
-      *out++ = static_cast<char>(ch);
-    else
-      out += encodeIn(charset_, cp437Shown(ch, charset_), out);
+  // Printable ASCII is its own form in every set. A row of nothing else, the
+  // usual one, is counted and copied in loops without a branch, which the
+  // compiler turns into a few wide steps.
+  int unusual = 0;
+  for (int i = 0; i < end; ++i) unusual += !isPrintableAscii(row[i].ch);
+  if (unusual == 0) {
+    for (int i = 0; i < end; ++i) out[i] = static_cast<char>(row[i].ch);
+    out += end;
+  } else {
+    for (int i = 0; i < end; ++i) {
+      const std::uint8_t ch = row[i].ch;
+      if (isPrintableAscii(ch))
+        *out++ = static_cast<char>(ch);
+      else
+        out += encodeIn(charset_, cp437Shown(ch, charset_), out);
+    }
   }
   *out++ = '\n';
   outputUsed_ = static_cast<std::size_t>(out - output_.data());

@@ -76,6 +76,13 @@ TEST(HeadlessDevice, KeysAreUtf8BytesWithLineEndsAsEnter) {
   EXPECT_EQ(text, "12 è\n7\nx\n");
 }
 
+TEST(HeadlessDevice, AnAsciiKeyEndsASequenceInProgress) {
+  // The lead byte of è, a, then the byte that would have finished è.
+  std::string line;
+  transcript("\xc3" "a\xa8" "b\n", [&](Console& c) { line = c.readLine(); });
+  EXPECT_EQ(line, "ab");
+}
+
 TEST(HeadlessDevice, EndOfInputWhileWaitingIsTheBreakKey) {
   bool broke = false;
   const std::string text = transcript("5", [](Console& c) {
