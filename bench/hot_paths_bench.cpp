@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "digit_lanes.h"
 #include "digit_step.h"
 #include "prime_table.h"
 #include "screen.h"
@@ -95,6 +96,23 @@ void digitStepReciprocalLoop(benchmark::State& state) {
   state.SetLabel("cifre");
 }
 BENCHMARK(digitStepReciprocalLoop);
+
+// Whole blocks of side-by-side chains, as sviluppo works its long expansions.
+void digitLanesLoop(benchmark::State& state) {
+  constexpr std::int32_t Divisor = 63949;
+  constexpr int Blocks = 200;
+  DigitLanes lanes{DigitDivisor(Divisor)};
+  for (auto _ : state) {
+    std::int32_t remainder = 1;
+    for (int i = 0; i < Blocks; ++i) {
+      lanes.workBlock(remainder);
+      benchmark::DoNotOptimize(lanes.digit(0));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * Blocks * DigitLanes::BlockDigits);
+  state.SetLabel("cifre");
+}
+BENCHMARK(digitLanesLoop);
 
 // The table as the programs load it, from the numprimi.fil of the build.
 const PrimeTable& loadedPrimes() {

@@ -144,6 +144,7 @@ HOT_PATHS = {
     "consoleWriteDigit": "Console: una cifra per writeNumber",
     "digitStepLoop": "digitStep: cifre di 1/63949",
     "digitStepReciprocalLoop": "digitStep con il reciproco: cifre di 1/63949",
+    "digitLanesLoop": "digitStep a blocchi di catene affiancate: cifre di 1/63949",
     "trialDivision/2147483647": "divisione per tentativi: 2147483647",
     "trialDivision/2095133040": "divisione per tentativi: 2095133040",
     "readNumberFromLine": "readLine e readNumber: numeri di una riga battuta",

@@ -40,6 +40,7 @@ class DigitDivisor {
     const std::uint64_t fraction = tenfoldReciprocal_ * remainder;  // ≡ reciprocal × t mod 2^64
     return static_cast<std::uint32_t>(highProduct(fraction, divisor_));
   }
+  std::uint32_t value() const { return divisor_; }
 
  private:
   // The upper 64 bits of the 128-bit product.

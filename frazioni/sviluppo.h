@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "digit_lanes.h"
 #include "digit_step.h"
 #include "program_basics.h"
 #include "sviluppo_line.h"
@@ -58,7 +59,19 @@ void Sviluppo::expansionDigits(Digit&& digit) {
   std::int8_t d = digit_;
   const std::int32_t k = k_;
   // Counted from 0 so that k = 2147483647 ends without the counter overflowing.
-  for (std::int32_t i = 0; i < k; ++i) {
+  std::int32_t i = 0;
+  if (k >= DigitLanes::BlockDigits) {
+    // The members are brought up to date after each block: nothing reads
+    // them while its digits are given out.
+    DigitLanes lanes(divisor);
+    for (; k - i >= DigitLanes::BlockDigits; i += DigitLanes::BlockDigits) {
+      lanes.workBlock(r);
+      for (int j = 0; j < DigitLanes::BlockDigits; ++j) digit(lanes.digit(j));
+      r_ = r;
+      digit_ = lanes.digit(DigitLanes::BlockDigits - 1);
+    }
+  }
+  for (; i < k; ++i) {
     digitStep(divisor, r, d);
     r_ = r;
     digit_ = d;

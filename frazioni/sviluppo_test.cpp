@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "break_key.h"
+#include "digit_run.h"
 #include "scripted_console.h"
+#include "scripted_device.h"
 
 namespace numeri {
 namespace {
@@ -18,6 +23,39 @@ constexpr int DigitsRow = 10;
 std::string answers(const std::string& n, const std::string& d, const std::string& k) {
   return n + "\n" + d + "\n" + k + "\n";
 }
+
+// The digits of n/d from one chain of long division, a division per step.
+std::string plainDigits(std::int32_t n, std::int32_t d, std::int32_t k) {
+  std::string digits;
+  std::int32_t r = n % d;
+  std::int8_t digit = 0;
+  for (std::int32_t i = 0; i < k; ++i) {
+    digitStep(d, r, digit);
+    digits += static_cast<char>('0' + digit);
+  }
+  return digits;
+}
+
+std::string expansionDigits(std::int32_t n, std::int32_t d, std::int32_t k) {
+  Sviluppo sviluppo;
+  sviluppo.setExpansion(n, d, k);
+  std::string digits;
+  sviluppo.expansionDigits([&](std::int8_t digit) { digits += static_cast<char>('0' + digit); });
+  return digits;
+}
+
+// Presses the break key when the screen has changed a given number of times
+// more.
+class BreakingDevice : public ScriptedDevice {
+ public:
+  void breakAfter(int changes) { changesLeft_ = changes; }
+  void screenChanged(const Screen&) override {
+    if (--changesLeft_ == 0) requestBreak();
+  }
+
+ private:
+  int changesLeft_ = 0;
+};
 
 TEST(Sviluppo, CreditsScreenWaitsWithTheCursorHidden) {
   ScriptedConsole s;
@@ -133,6 +171,50 @@ TEST(Sviluppo, EnterStartsAgainAndNoSaysGoodbye) {
             "Grazie per aver usato questo programma!\n");
   EXPECT_EQ(s.cursorRow(), 25);
   EXPECT_EQ(s.cursorColumn(), 1);
+}
+
+// Long expansions are worked out in blocks of side-by-side chains and end
+// with the plain loop: on both sides of every seam, the plain chain's digits.
+TEST(Sviluppo, BlocksGiveTheDigitsOfOneChain) {
+  constexpr std::int32_t Block = DigitLanes::BlockDigits;
+  const struct {
+    std::int32_t n, d;
+  } fractions[] = {
+      {1, 7}, {1, 63949}, {5, 1}, {0, 9}, {12, 3},  // d = 1 and remainder 0 make every digit 0
+      {214748364, 214748365}, {2147483647, 214748365}, {1, 214748365}, {214748362, 214748363},
+  };
+  const std::int32_t counts[] = {Block - 1, Block, Block + 1, 2 * Block, 7 * Block + 13, 100'003};
+  for (const auto& f : fractions) {
+    for (const std::int32_t k : counts) {
+      SCOPED_TRACE(std::to_string(f.n) + "/" + std::to_string(f.d) + ", " + std::to_string(k));
+      const std::string plain = plainDigits(f.n, f.d, k);
+      const std::string ours = expansionDigits(f.n, f.d, k);
+      ASSERT_EQ(ours.size(), plain.size());
+      const auto differ = std::mismatch(ours.begin(), ours.end(), plain.begin()).first;
+      ASSERT_EQ(differ, ours.end()) << "first different digit: " << differ - ours.begin() + 1;
+    }
+  }
+}
+
+// A block's digits go out one by one: the break key seen inside a block
+// stops at the next digit, the ones before it on the screen.
+TEST(Sviluppo, TheBreakKeyInsideABlockStopsAtTheNextDigit) {
+  constexpr int Block = DigitLanes::BlockDigits;
+  const std::string plain = plainDigits(1, 7, 1000);
+  for (const int shown : {1, Block - 1, Block, Block + 1, 2 * Block + 5}) {
+    SCOPED_TRACE(shown);
+    BreakingDevice device;
+    Console console(device);
+    Sviluppo sviluppo;
+    sviluppo.setExpansion(1, 7, 1000);
+    device.breakAfter(shown);  // the device watches changes: one per digit
+    EXPECT_THROW(writeDigits(console, [&](auto digit) { sviluppo.expansionDigits(digit); }),
+                 BreakKey);
+    clearBreak();
+    std::string written;
+    for (int row = 1; row <= console.screen().lastTextRow(); ++row) written += console.screen().rowText(row);
+    EXPECT_EQ(written, plain.substr(0, static_cast<std::size_t>(shown)));
+  }
 }
 
 }  // namespace
