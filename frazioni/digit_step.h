@@ -15,6 +15,12 @@ void digitStep(std::int32_t divisor, std::int32_t& remainder, std::int8_t& digit
 // worked out once: the step then multiplies instead of dividing, and gives the
 // same digit and remainder. For 1 ≤ divisor ≤ Largest, where the tenfold of
 // every remainder below the divisor fits in 32 bits.
+// The upper 64 bits of a × b from two 64-bit products of a's halves, which
+// cannot overflow: (2^32 − 1)² + 2^32 − 1 < 2^64.
+constexpr std::uint64_t highProductByHalves(std::uint64_t a, std::uint32_t b) {
+  return ((a >> 32) * b + ((a & 0xffffffffu) * b >> 32)) >> 32;
+}
+
 class DigitDivisor {
  public:
   static constexpr std::int32_t Largest = 429496729;
@@ -43,10 +49,16 @@ class DigitDivisor {
   std::uint32_t value() const { return divisor_; }
 
  private:
-  // The upper 64 bits of the 128-bit product.
-  static std::uint64_t highProduct(std::uint64_t a, std::uint64_t b) {
+  // The upper 64 bits of the 96-bit product a × b.
+  static std::uint64_t highProduct(std::uint64_t a, std::uint32_t b) {
+#ifdef __wasm__
+    // WebAssembly has no 128-bit product: the compiler would call a general
+    // routine for it.
+    return highProductByHalves(a, b);
+#else
     __extension__ using Wide = unsigned __int128;
     return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64);
+#endif
   }
 
   std::uint32_t divisor_;

@@ -81,5 +81,20 @@ TEST(DigitStep, ReciprocalFollowsALongExpansion) {
   }
 }
 
+// The browser's way to the upper half of a product, against the 128-bit one,
+// at the ends of both factors' ranges and at a reciprocal.
+TEST(DigitStep, HighProductByHalvesIsTheWideProductsUpperHalf) {
+  const std::uint64_t as[] = {0, 1, 0xffffffffu, 0x100000000u, UINT64_MAX, UINT64_MAX / 7 + 1,
+                              UINT64_MAX / 214748365 + 1, 0x8000000080000000u};
+  const std::uint32_t bs[] = {0, 1, 10, 214748364u * 10u, 0x80000000u, UINT32_MAX};
+  for (const std::uint64_t a : as) {
+    for (const std::uint32_t b : bs) {
+      __extension__ using Wide = unsigned __int128;
+      EXPECT_EQ(highProductByHalves(a, b), static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64))
+          << a << " × " << b;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numeri
