@@ -62,28 +62,13 @@ void consoleWriteDigit(benchmark::State& state) {
 }
 BENCHMARK(consoleWriteDigit);
 
-// The longest period the denominator limit allows: 63948 digits of 1/63949.
+// The longest period the denominator limit allows: 63948 digits of 1/63949,
+// dividing at each step, and with the reciprocal worked out once, as the
+// programs run.
+template <class Divisor>
 void digitStepLoop(benchmark::State& state) {
-  constexpr std::int32_t Divisor = 63949;
   constexpr int Digits = 63948;
-  for (auto _ : state) {
-    std::int32_t remainder = 1;
-    std::int8_t digit = 0;
-    for (int i = 0; i < Digits; ++i) {
-      digitStep(Divisor, remainder, digit);
-      benchmark::DoNotOptimize(digit);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * Digits);
-  state.SetLabel("cifre");
-}
-BENCHMARK(digitStepLoop);
-
-// The same digits with the reciprocal worked out once, as the programs run.
-void digitStepReciprocalLoop(benchmark::State& state) {
-  constexpr std::int32_t Divisor = 63949;
-  constexpr int Digits = 63948;
-  const DigitDivisor divisor(Divisor);
+  const Divisor divisor(63949);
   for (auto _ : state) {
     std::int32_t remainder = 1;
     std::int8_t digit = 0;
@@ -95,7 +80,8 @@ void digitStepReciprocalLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Digits);
   state.SetLabel("cifre");
 }
-BENCHMARK(digitStepReciprocalLoop);
+BENCHMARK(digitStepLoop<std::int32_t>)->Name("digitStepLoop");
+BENCHMARK(digitStepLoop<DigitDivisor>)->Name("digitStepReciprocalLoop");
 
 // Whole blocks of side-by-side chains, as sviluppo works its long expansions.
 void digitLanesLoop(benchmark::State& state) {
