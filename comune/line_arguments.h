@@ -16,9 +16,12 @@ namespace numeri {
 using Refusal = std::string_view (*)(std::optional<std::int32_t> number);
 
 // The argument's number, or nothing once it is refused on standard error.
-inline std::optional<std::int32_t> takeArgument(const char* argument, LineOutput& out,
+// An argument is not typed: one longer than a typed word is refused whole,
+// never cut into another number.
+inline std::optional<std::int32_t> takeArgument(std::string_view argument, LineOutput& out,
                                                 Refusal refusal) {
-  const auto number = parseNumber(argument);
+  const auto number =
+      argument.size() <= NumberWordLimit ? parseNumber(argument) : std::nullopt;
   const std::string_view why = refusal(number);
   if (why.empty()) return number;
   out.refuse(argument, why);

@@ -13,6 +13,7 @@
 
 #include "known_primes.h"
 #include "program_basics.h"
+#include "quoted_text.h"
 #include "text_io.h"
 
 #ifndef NUMERI_DATA_DIR
@@ -53,8 +54,13 @@ class PrimeFile {
   std::filesystem::path path_;
 };
 
+// A path as a message shows it: the directory may hold anything.
+std::string quoted(const std::filesystem::path& path) {
+  return quotedText(path.string(), localeCharset());
+}
+
 [[noreturn]] void unreadable(const std::filesystem::path& path) {
-  throw FatalError("Il file " + path.string() + " non si può leggere.");
+  throw FatalError("Il file " + quoted(path) + " non si può leggere.");
 }
 
 // The first directory holding the file wins; one that holds it but cannot
@@ -72,7 +78,7 @@ PrimeFile openPrimeFile(const std::vector<std::filesystem::path>& directories) {
       return file;
     }
     if (errno != ENOENT && errno != ENOTDIR) unreadable(path);
-    searched += (searched.empty() ? "" : ", ") + directory.string();
+    searched += (searched.empty() ? "" : ", ") + quoted(directory);
   }
   throw FatalError("Non trovo il file " + std::string(PrimeFileName) +
                    " con la tabella dei numeri primi; l'ho cercato in: " + searched + ".");
@@ -90,7 +96,7 @@ void checkPrimes(const PrimeTable& table, const std::filesystem::path& path) {
   for (int i = 1; i <= PrimeCount; ++i) {
     const std::int32_t n = KnownPrimes[static_cast<std::size_t>(i - 1)];
     if (table[i] != n) {
-      throw FatalError("Il file " + path.string() + " è danneggiato: il numero primo n. " +
+      throw FatalError("Il file " + quoted(path) + " è danneggiato: il numero primo n. " +
                        std::to_string(i) + " dovrebbe essere " + std::to_string(n) + ", non " +
                        std::to_string(table[i]) + ".");
     }
@@ -138,7 +144,7 @@ void readPrimeTable(PrimeTable& table, const std::vector<std::filesystem::path>&
     if (read < 0 && (errno == EAGAIN || errno == EINTR)) continue;
     if (read < 0) unreadable(prime.path());
     if (read == 0) {
-      throw FatalError("Il file " + prime.path().string() + " è incompleto: contiene solo " +
+      throw FatalError("Il file " + quoted(prime.path()) + " è incompleto: contiene solo " +
                        std::to_string(record) + " dei " + std::to_string(PrimeCount) +
                        " numeri primi.");
     }

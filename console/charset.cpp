@@ -103,7 +103,7 @@ std::string utf8Shown(std::string_view utf8, Charset charset) {
   for (const char byte : utf8) {
     const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
     if (!ch) continue;
-    if (*ch < 0x80) {
+    if (*ch < 0x80 || (charset == Charset::Latin1 && *ch >= 0xA0 && *ch <= 0xFF)) {
       text += static_cast<char>(*ch);
     } else if (const auto cp = unicodeToCp437(*ch)) {
       text.append(encoded, static_cast<std::size_t>(encodeIn(charset, cp437Shown(*cp, charset), encoded)));

@@ -47,8 +47,8 @@ char32_t cp437Shown(std::uint8_t byte, Charset charset);
 // (room for 4 bytes); returns their number.
 int encodeIn(Charset charset, char32_t ch, char* out);
 
-// A UTF-8 text as the set writes it: each character of the code page as
-// cp437Shown gives it, any other as '?'.
+// A UTF-8 text as the set writes it: a character the set has as it is, any
+// other of the code page as cp437Shown gives it, the rest as '?'.
 std::string utf8Shown(std::string_view utf8, Charset charset);
 
 // Typed or piped bytes in the user's set, decoded to code points. Outside

@@ -52,10 +52,11 @@ TEST(Charset, WritesWhatTheSetHasAndAPlainFormForTheRest) {
 }
 
 TEST(Charset, ShowsAUtf8MessageInTheSet) {
-  const std::string message = "Il terminale non è utilizzabile: “x” …";
+  const std::string message = "Il terminale non è utilizzabile: “x” … Ã©";
   EXPECT_EQ(utf8Shown(message, Charset::Utf8), message);
-  EXPECT_EQ(utf8Shown(message, Charset::Latin1), "Il terminale non \xE8 utilizzabile: ?x? ?");
-  EXPECT_EQ(utf8Shown(message, Charset::Ascii), "Il terminale non e utilizzabile: ?x? ?");
+  EXPECT_EQ(utf8Shown(message, Charset::Latin1),
+            "Il terminale non \xE8 utilizzabile: ?x? ? \xC3\xA9");
+  EXPECT_EQ(utf8Shown(message, Charset::Ascii), "Il terminale non e utilizzabile: ?x? ? ??");
 }
 
 TEST(Charset, EveryByteHasAPrintableAsciiPlainForm) {

@@ -14,6 +14,7 @@
 #include "exit_signals.h"
 #include "headless_device.h"
 #include "line_output.h"
+#include "quoted_text.h"
 #include "recording_device.h"
 #include "terminal_device.h"
 #include "unwritable_output.h"
@@ -154,7 +155,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
       return ExitUsage;
     }
     std::fprintf(stderr, "%.*s: argomento non riconosciuto: %s\n%s", name, info.name.data(),
-                 argv[1], usageLine(info).c_str());
+                 shown(quotedText(argv[1], localeCharset())).c_str(), usageLine(info).c_str());
     return ExitUsage;
   }
 
@@ -186,7 +187,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
       std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), shown(error.what()).c_str());
     else
       std::fprintf(stderr, "%.*s: errore interno: %s\n", name, info.name.data(),
-                   shown(error.what()).c_str());
+                   shown(quotedText(error.what(), localeCharset())).c_str());
     return ExitFatal;
   }
   console.finish();

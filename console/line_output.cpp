@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "quoted_text.h"
+
 namespace numeri {
 
 namespace {
@@ -58,30 +60,10 @@ void LineOutput::endLine() {
   if (std::putc('\n', out_) == EOF || std::fflush(out_) != 0) throw OutputFailed();
 }
 
-std::string LineOutput::harmless(std::string_view argument) const {
-  std::string text;
-  TextDecoder decoder(charset_);
-  char encoded[4];
-  for (const char byte : argument) {
-    const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
-    if (!ch) continue;
-    const bool control = *ch < 0x20 || (*ch >= 0x7F && *ch < 0xA0);
-    const char32_t limit = charset_ == Charset::Utf8     ? 0x110000
-                           : charset_ == Charset::Latin1 ? 0x100
-                                                         : 0x80;
-    if (control || *ch >= limit) {
-      text += '?';
-    } else {
-      text.append(encoded, static_cast<std::size_t>(encodeIn(charset_, *ch, encoded)));
-    }
-  }
-  return text;
-}
-
 void LineOutput::refuse(std::string_view argument, std::string_view message) {
   refused_ = true;
   const std::string line =
-      std::string(program_) + ": " + harmless(argument) + ": " + shown(message) + "\n";
+      std::string(program_) + ": " + utf8Shown(quotedText(argument, charset_), charset_) + ": " + shown(message) + "\n";
   std::fwrite(line.data(), 1, line.size(), err_);
   std::fflush(err_);
 }

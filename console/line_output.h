@@ -52,18 +52,14 @@ class LineOutput {
   // The line end, then everything written goes out.
   void endLine();
 
-  // "<program>: <argument>: <message>" on standard error (message in CP437;
-  // of the argument, a control character or one the set lacks is shown as
-  // "?", so that no argument can drive the terminal); the run then ends with
-  // status 1.
+  // "<program>: <argument>: <message>" on standard error (message in CP437,
+  // the argument as quotedText shows it); the run then ends with status 1.
   void refuse(std::string_view argument, std::string_view message);
   int status() const { return refused_ ? 1 : 0; }
 
  private:
   // The CP437 text in the output's character set.
   std::string shown(std::string_view cp437) const;
-  // The argument's characters in the output's set, with "?" for the others.
-  std::string harmless(std::string_view argument) const;
 
   std::string_view program_;
   Charset charset_;

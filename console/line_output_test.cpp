@@ -51,7 +51,7 @@ TEST(LineOutput, ARefusalGoesToStandardErrorInTheSetAndSetsTheStatus) {
   // The argument: a tab, DEL, a C1 control (CSI in UTF-8), then "né" in
   // UTF-8, which a Latin-1 locale reads as three letters.
   for (const Case& c : {Case{Charset::Utf8, "divisori: a?b??né: è ²\n"},
-                        Case{Charset::Latin1, "divisori: a?b?\xc2n\xc3\xa9: \xe8 \xb2\n"},
+                        Case{Charset::Latin1, "divisori: a?b?\xc2?n\xc3\xa9: \xe8 \xb2\n"},
                         Case{Charset::Ascii, "divisori: a?b??n?: e 2\n"}}) {
     char* text = nullptr;
     std::size_t size = 0;

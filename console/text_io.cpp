@@ -66,7 +66,6 @@ char* placeNumber(std::int32_t value, char* end) {
 }  // namespace
 
 std::optional<std::int32_t> parseNumber(std::string_view word) {
-  word = word.substr(0, NumberWordLimit);
   std::size_t i = 0;
   bool negative = false;
   if (i < word.size() && (word[i] == '+' || word[i] == '-')) {
@@ -105,7 +104,8 @@ std::optional<std::int32_t> readNumber(Console& console) {
   std::size_t length = 0;
   while (length < rest.size() && !endsWord(rest[length])) ++length;
   console.takeInput(length);
-  return parseNumber(rest.substr(0, length));
+  // Of a typed word only the first characters count.
+  return parseNumber(rest.substr(0, std::min(length, NumberWordLimit)));
 }
 
 void discardLine(Console& console) { console.takeInput(console.untakenInput().size()); }

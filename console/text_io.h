@@ -1,6 +1,7 @@
 // Number input and output on top of the console's typed lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -9,13 +10,13 @@
 
 namespace numeri {
 
-// Only this many characters of a longer word are converted.
-inline constexpr int NumberWordLimit = 32;
+// Only this many characters of a longer typed word are converted.
+inline constexpr std::size_t NumberWordLimit = 32;
 
 // The next word of the typed input as a number: blanks, tabs and line ends are
 // passed over, and a new line is read whenever the current one is used up.
-// What follows the word stays for the next read. Nothing when the word is not
-// a number.
+// Its first NumberWordLimit characters are converted; what follows the word
+// stays for the next read. Nothing when the word is not a number.
 std::optional<std::int32_t> readNumber(Console& console);
 
 // Drops what is left of the current input line.
@@ -40,8 +41,9 @@ inline void writeNumber(Console& console, std::int32_t value, int width = 0) {
 // and its separator thousands of times.
 void writeNumberAndText(Console& console, std::int32_t value, std::string_view text);
 
-// A word as a number: optional sign, then decimal digits up to 2147483647 or
-// "$" and hex digits fitting 32 bits taken as the bits; the sign applies last.
+// A whole word as a number: optional sign, then decimal digits up to
+// 2147483647 or "$" and hex digits fitting 32 bits taken as the bits; the sign
+// applies last.
 std::optional<std::int32_t> parseNumber(std::string_view word);
 
 }  // namespace numeri

@@ -42,8 +42,9 @@ TEST(ParseNumber, Words) {
       {"1-2", std::nullopt},
       {"--1", std::nullopt},
       {"00000000000000000000000000000012", 12},
-      // Only the first 32 characters are converted.
-      {"0000000000000000000000000000001234567890", 12},
+      // The word is taken whole, however long.
+      {"0000000000000000000000000000001234567890", 1234567890},
+      {"00000000000000000000000000000006junk", std::nullopt},
       {"11111111111111111111111111111111111", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseNumber(c.word), c.value) << c.word;
@@ -87,6 +88,17 @@ TEST(ReadNumber, NotANumberIsReportedAndConsumed) {
   });
   EXPECT_EQ(first, std::nullopt);
   EXPECT_EQ(second, 7);
+}
+
+TEST(ReadNumber, OfALongWordOnlyTheFirst32CharactersAreConverted) {
+  ScriptedConsole s;
+  s.type("0000000000000000000000000000001234567890 00000000000000000000000000000006junk 5\n");
+  std::vector<std::optional<std::int32_t>> got;
+  s.run([&](Console& c) {
+    for (int i = 0; i < 3; ++i) got.push_back(readNumber(c));
+  });
+  // The whole word is taken, so the next read finds the next word.
+  EXPECT_EQ(got, (std::vector<std::optional<std::int32_t>>{12, 6, 5}));
 }
 
 TEST(ReadNumber, DiscardLineDropsTheRestSoTheNextReadWaitsForANewLine) {

@@ -14,6 +14,8 @@ class Utf8Decoder {
   std::optional<char32_t> feed(std::uint8_t byte);
   // Forgets a sequence in progress.
   void reset() { remaining_ = 0; }
+  // Whether the bytes so far began a sequence that has not ended.
+  bool midSequence() const { return remaining_ > 0; }
 
  private:
   char32_t partial_ = 0;

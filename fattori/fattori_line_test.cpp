@@ -44,8 +44,8 @@ TEST(FattoriLine, OneLinePerNumberInTheSchoolNotation) {
       {"2095133040", "2095133040 = 2⁴ · 3⁴ · 5 · 7 · 11 · 13 · 17 · 19"},
       {"+$100", "256 = 2⁸"},
       {"$7fffffff", "2147483647 = 2147483647"},
-      // Only the first 32 characters of a word count.
-      {"000000000000000000000000000000012345", "1 = 1"},
+      // As long as a typed word may be.
+      {"00000000000000000000000000000012", "12 = 2² · 3"},
   };
   for (const Case& c : cases) {
     const LineRun run = runFattoriLine({c.argument});
@@ -62,7 +62,8 @@ TEST(FattoriLine, WithoutUnicodeTheMarksAreAscii) {
 
 TEST(FattoriLine, ABadArgumentIsRefusedAndTheOthersAreAnswered) {
   const LineRun run =
-      runFattoriLine({"12", "2147483648", "-1", "sette", "$FFFFFFFF", "", "1\x1b[2J", "7"});
+      runFattoriLine({"12", "2147483648", "-1", "sette", "$FFFFFFFF", "", "1\x1b[2J",
+                      "0000000000000000000000000000000012", "7"});
   EXPECT_EQ(run.out, (std::vector<std::string>{"12 = 2² · 3", "7 = 7"}));
   EXPECT_EQ(run.err, (std::vector<std::string>{
                          "fattori: 2147483648: " + Rule,
@@ -72,6 +73,8 @@ TEST(FattoriLine, ABadArgumentIsRefusedAndTheOthersAreAnswered) {
                          "fattori: : " + Rule,
                          // A control character of an argument never reaches the terminal.
                          "fattori: 1?[2J: " + Rule,
+                         // Longer than a typed word: refused whole, never cut to 0.
+                         "fattori: 0000000000000000000000000000000012: " + Rule,
                      }));
   EXPECT_EQ(run.status, 1);
 }

@@ -21,6 +21,7 @@
 #include "key_queue.h"
 #include "program_basics.h"
 #include "prompt_row.h"
+#include "quoted_text.h"
 #include "terminal_canvas.h"
 #include "terminal_caps.h"
 #include "terminal_keys.h"
@@ -197,7 +198,7 @@ TerminalDevice::TerminalDevice(InputReading reading, int outputFd)
     const char* name = std::getenv("TERM");
     if (name == nullptr || *name == '\0')
       throw FatalError("Il tipo di terminale (TERM) non è impostato.");
-    throw FatalError(std::string("Il terminale \"") + name + "\" non è utilizzabile.");
+    throw FatalError("Il terminale \"" + quotedText(name, charset_) + "\" non è utilizzabile.");
   }
   raw();
   noecho();

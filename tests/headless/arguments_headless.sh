@@ -66,6 +66,12 @@ hl_expect_status 1
 [ ! -s "$HL_OUT" ] || hl_fail "an answer for a refused fraction"
 expect_err "periodo: 64001: Troppo grande! Non deve superare 64000..."
 
+# An argument longer than a typed word is refused whole, never cut to 6.
+run divisori 00000000000000000000000000000006junk
+hl_expect_status 1
+[ ! -s "$HL_OUT" ] || hl_fail "an answer for a long argument"
+expect_err "divisori: 00000000000000000000000000000006junk: Deve essere un numero naturale non superiore a 2147483647."
+
 # A wrong number of arguments: the usage line and status 2.
 for arguments in "periodo 1" "periodo 1 2 3" "sviluppo 1 7" "diffquad 15 16"; do
   # shellcheck disable=SC2086
