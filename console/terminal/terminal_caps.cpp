@@ -28,6 +28,13 @@ std::string sendable(const char* value) {
 
 }  // namespace
 
+bool terminalTypeKnown(int fd) {
+  int error = 0;
+  if (setupterm(nullptr, fd, &error) != OK) return false;
+  del_curterm(cur_term);
+  return true;
+}
+
 std::string capability(const char* name) {
   const char* value = tigetstr(name);
   return valid(value) ? sendable(value) : "";

@@ -6,6 +6,9 @@
 
 namespace numeri {
 
+// Whether terminfo knows the terminal TERM names; asked before ncurses
+// starts, as a newterm that fails does not free what it had made.
+bool terminalTypeKnown(int fd);
 // The bytes to send for a capability (padding done), empty when the
 // terminal has none.
 std::string capability(const char* name);

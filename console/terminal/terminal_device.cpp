@@ -188,7 +188,8 @@ TerminalDevice::TerminalDevice(InputReading reading, int outputFd)
   askToGrow();
   use_env(FALSE);
   use_tioctl(TRUE);
-  curses_ = newterm(nullptr, ownOutput_ ? ownOutput_.get() : stdout, stdin);
+  if (terminalTypeKnown(out_))
+    curses_ = newterm(nullptr, ownOutput_ ? ownOutput_.get() : stdout, stdin);
   if (curses_ == nullptr || !hasCapability("cup")) {
     if (curses_ != nullptr) {
       endwin();
