@@ -7,9 +7,11 @@
 # that line; the suite's order is the order of these declarations.
 # PRIME_FILE: the program reads numprimi.fil (noted in the target property
 # NUMERI_PRIME_FILE of NAME).
+# The program's folder holds its manual page, NAME.man (see man/).
 function(numeri_program name)
   cmake_parse_arguments(ARG "PRIME_FILE" "MENU" "SOURCES;TESTS;LIBS" ${ARGN})
   add_library(${name}_lib STATIC ${ARG_SOURCES})
+  set_property(GLOBAL PROPERTY NUMERI_FOLDER_${name} ${CMAKE_CURRENT_SOURCE_DIR})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC comune ${ARG_LIBS})
   set(prime_file)
@@ -46,6 +48,12 @@ endfunction()
 function(numeri_menu_line var name)
   get_property(line GLOBAL PROPERTY NUMERI_MENU_LINE_${name})
   set(${var} "${line}" PARENT_SCOPE)
+endfunction()
+
+# numeri_program_folder(VAR NAME): the source folder that declared the program NAME.
+function(numeri_program_folder var name)
+  get_property(folder GLOBAL PROPERTY NUMERI_FOLDER_${name})
+  set(${var} ${folder} PARENT_SCOPE)
 endfunction()
 
 # numeri_write_program_list(): the suite's programs, one name a line, in
