@@ -1,0 +1,43 @@
+// The page's events: a module hears what happens elsewhere in the page
+// without importing the module it happens in.
+export const PageEvents = Object.freeze({
+  // The module runs: keys reach the program from now on.
+  ready: "ready",
+  // (name) A program started from the menu; "" when the menu is back.
+  program: "program",
+  // The menu closed ("Esci" or the break key); a key opens it again.
+  closed: "closed",
+  // The program began to wait for a key.
+  keyWait: "keyWait",
+  // Rows of the screen were drawn afresh or scrolled.
+  rowsDrawn: "rowsDrawn",
+});
+
+const Names = new Set(Object.values(PageEvents));
+
+function check(name) {
+  if (!Names.has(name)) throw new Error(`no page event "${name}"`);
+}
+
+// A listener that fails is reported and the others still hear the event:
+// one control's fault must not stop the keys or the screen.
+export function createEvents(report = (error) => console.error(error)) {
+  const listeners = new Map();
+  return {
+    on(name, listener) {
+      check(name);
+      if (!listeners.has(name)) listeners.set(name, []);
+      listeners.get(name).push(listener);
+    },
+    emit(name, ...values) {
+      check(name);
+      for (const listener of listeners.get(name) || []) {
+        try {
+          listener(...values);
+        } catch (error) {
+          report(error);
+        }
+      }
+    },
+  };
+}

@@ -1,0 +1,18 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { rowHeightFor } from "./fit.js";
+
+test("rows are whole pixels high, as large as both window sides allow, and never below 8", () => {
+  const cases = [
+    // [width, height, row height, what limits it]
+    [1008, 703, 24, "the width: 24.5, the height would give 28.1"],
+    [1904, 1000, 40, "the height: exactly 40, the width would give 46.3"],
+    [374, 700, 9, "the width of a phone"],
+    [200, 100, 8, "the smallest row"],
+    [2000, 250, 10, "a short window"],
+  ];
+  for (const [width, height, expected, what] of cases) {
+    assert.equal(rowHeightFor(width, height), expected, `${width}×${height}: ${what}`);
+  }
+});

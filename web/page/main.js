@@ -1,0 +1,92 @@
+// The page around the module: builds the page's modules on its elements and
+// hands the module the calls its device makes (Module.numeriPage).
+import { createBar } from "./bar.js";
+import { startBlinking } from "./blink.js";
+import { createClipboard } from "./clipboard.js";
+import { createDevice } from "./device.js";
+import { createEvents, PageEvents } from "./events.js";
+import { fitToWindow } from "./fit.js";
+import { createFocus } from "./focus.js";
+import { createFrames } from "./frames.js";
+import { listenToKeys } from "./keys.js";
+import { programInHash, reloadOnNewHash } from "./address.js";
+import { createScreen } from "./screen.js";
+import { addSessionTextControls } from "./session_text.js";
+import { createSleeper } from "./sleeper.js";
+import { followProgramInTitle } from "./title.js";
+import { createTranscript } from "./transcript.js";
+import { listenToTyping } from "./typing.js";
+
+const element = (id) => document.getElementById(id);
+const screenBox = element("schermo");
+const input = element("tastiera");
+
+const numeriModule = {};
+const events = createEvents();
+const sleeper = createSleeper();
+const screen = createScreen({ document, screen: screenBox, rowsBox: element("righe"),
+                              cursor: element("cursore"), events });
+const transcript = createTranscript(screen);
+const frames = createFrames({ sleeper, events, requestAnimationFrame: (f) => requestAnimationFrame(f),
+                              channel: new MessageChannel() });
+const focus = createFocus({ window, screen: screenBox, input });
+const device = createDevice({ module: numeriModule, sleeper });
+const bar = createBar({ document, label: element("programma"), controls: element("comandi"),
+                        notice: element("avviso"), events });
+const clipboard = createClipboard({ window, document, navigator, afterCommand: focus.toScreen });
+
+addSessionTextControls({ document, bar, transcript, clipboard, events });
+followProgramInTitle(document, events);
+listenToKeys({ document, input, device, focus });
+listenToTyping({ document, input, device });
+startBlinking(screenBox);
+fitToWindow({ window, screen: screenBox, bar: element("barra") });
+reloadOnNewHash(window);
+
+// When the program first waited for a key (the menu is up) and last did, for
+// the tests and the benchmark.
+let firstKeyWait = null;
+let lastKeyWait = null;
+events.on(PageEvents.keyWait, () => {
+  lastKeyWait = performance.now();
+  if (firstKeyWait === null) firstKeyWait = lastKeyWait;
+});
+
+// What the module's device calls.
+const page = {
+  drawRow: screen.drawRow,
+  scroll: screen.scroll,
+  cursor: screen.cursor,
+  transcript: transcript.add,
+  waitForKey(timeoutMs, wakeUp) {
+    events.emit(PageEvents.keyWait);
+    sleeper.sleep(wakeUp, timeoutMs);
+  },
+  nextFrame: frames.nextFrame,
+  afterPaint: frames.afterPaint,
+  program: (name) => events.emit(PageEvents.program, name),
+  closed: () => events.emit(PageEvents.closed),
+  firstProgram: () => programInHash(location.hash),
+};
+
+window.Module = Object.assign(numeriModule, {
+  numeriPage: page,
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+  onRuntimeInitialized() {
+    device.start();
+    bar.say("");
+    focus.toScreen();
+    events.emit(PageEvents.ready);
+  },
+  onAbort: () => bar.say("numeri si è fermato per un errore: ricarica la pagina."),
+});
+
+// For the tests and the benchmark.
+window.numeriPagina = {
+  transcriptText: transcript.text,
+  frames: frames.frames,
+  firstKeyWait: () => firstKeyWait,
+  lastKeyWait: () => lastKeyWait,
+  ready: device.ready,
+};

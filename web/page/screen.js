@@ -1,0 +1,43 @@
+// The screen's 25 rows as the device draws them, and its cursor.
+import { PageEvents } from "./events.js";
+
+export const Rows = 25;
+export const Columns = 80;
+
+export function createScreen({ document, screen, rowsBox, cursor, events }) {
+  const rows = [];
+  function newRow() {
+    const row = document.createElement("div");
+    row.className = "riga";
+    rowsBox.appendChild(row);
+    return row;
+  }
+  for (let i = 0; i < Rows; i++) rows.push(newRow());
+
+  return {
+    // Rows count from 1, as the device counts them.
+    drawRow(row, html) {
+      rows[row - 1].innerHTML = html;
+      events.emit(PageEvents.rowsDrawn);
+    },
+    // The top rows leave, blank ones come in at the foot.
+    scroll(count) {
+      for (let i = 0; i < count; i++) {
+        rowsBox.removeChild(rows.shift());
+        rows.push(newRow());
+      }
+      events.emit(PageEvents.rowsDrawn);
+    },
+    // On the screen, so that the keys' input box follows the cursor too (an
+    // input method shows its choices there).
+    cursor(column, row, visible) {
+      screen.style.setProperty("--colonna", String(column - 1));
+      screen.style.setProperty("--riga-cursore", String(row - 1));
+      cursor.hidden = !visible;
+    },
+    // A row's text without its trailing blanks.
+    rowText(row) {
+      return rows[row - 1].textContent.replace(/ +$/, "");
+    },
+  };
+}

@@ -1,0 +1,31 @@
+// Text that reaches the page as text: a paste, an on-screen keyboard, an
+// input method.
+
+// On-screen keyboards and input methods deliver their Backspace and Enter as
+// edits of the text.
+const EditKeys = new Map([
+  ["deleteContentBackward", "Backspace"],
+  ["insertLineBreak", "Enter"],
+  ["insertParagraph", "Enter"],
+]);
+
+export function listenToTyping({ document, input, device }) {
+  input.addEventListener("beforeinput", (event) => {
+    const name = EditKeys.get(event.inputType);
+    if (!device.ready() || name === undefined) return;
+    event.preventDefault();
+    device.pressKey(name, {});
+    device.wake();
+  });
+  input.addEventListener("input", () => {
+    const text = input.value;
+    input.value = "";
+    device.type(text);
+  });
+  document.addEventListener("paste", (event) => {
+    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    if (!text) return;
+    event.preventDefault();
+    device.type(text);
+  });
+}
