@@ -5,7 +5,7 @@
 #include "break_key.h"
 #include "cp437.h"
 
-// The page's side: numeriPage in web/pagina.js.
+// The page's side: numeriPage in web/page/main.js.
 EM_JS(void, numeri_page_draw_row, (int row, const char* html), {
   Module.numeriPage.drawRow(row, UTF8ToString(html));
 });
