@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
+#include <span>
 
 namespace numeri {
 
@@ -18,6 +20,11 @@ class OneBasedTable {
   const T& operator[](int index) const {
     assert(index >= 1 && index <= Size);
     return entries_[index - 1];
+  }
+  // Entries 1..count.
+  std::span<const T> first(int count) const {
+    assert(count >= 0 && count <= Size);
+    return {entries_.data(), static_cast<std::size_t>(count)};
   }
 
  private:

@@ -48,6 +48,13 @@ class Console {
     screen_.writeText(text);
     changed();
   }
+  // Whether the device takes answers; when it does not, answer() does
+  // nothing and a program need not make one.
+  bool takesAnswers() const { return device_.takesAnswers(); }
+  // Hands the device the answer just written.
+  void answer(const Answer& written) {
+    if (device_.takesAnswers()) device_.answer(screen_, written);
+  }
   // Whether the device is told of every change: it may then read the keys,
   // the break key among them, between any two writes.
   bool watchesChanges() const { return watchesChanges_; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "answer.h"
 #include "screen.h"
 
 namespace numeri {
@@ -70,6 +71,12 @@ class Device : public RowSink {
   virtual bool waitForFile(const Screen& screen, int fd);
   // Whether some output was refused: the program then does not end as a success.
   virtual bool outputFailed() const { return false; }
+  // Whether the device takes the programs' answers: for one that does not, a
+  // program spares the work that only an answer needs.
+  virtual bool takesAnswers() const { return false; }
+  // The answer the program has just written on the screen; it lasts for this
+  // call only.
+  virtual void answer(const Screen&, const Answer&) {}
 
   void rowLeftScreen(const Row&, int) override {}
 };

@@ -48,7 +48,9 @@ void Diffquad::askNumber(Console& console) {
 }
 
 void Diffquad::listExpressions(Console& console) {
+  answer_.start(n_);
   count_ = forEachExpression(n_, [&](std::int32_t a, std::int32_t b) {
+    answer_.add(a, b);
     writeNumber(console, n_);
     console.writeText(" = ");
     writeNumber(console, a);
@@ -64,6 +66,7 @@ void Diffquad::listExpressions(Console& console) {
   writeNumber(console, n_);
   console.writeText(CountClosing);
   console.writeLine();
+  console.answer(answer_);
 }
 
 }  // namespace numeri

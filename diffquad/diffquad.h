@@ -7,7 +7,7 @@
 
 #include "console.h"
 #include "diffquad_line.h"
-#include "program_basics.h"
+#include "difference_answer.h"
 #include "program_basics.h"
 
 namespace numeri {
@@ -62,6 +62,7 @@ class Diffquad {
 
   std::int32_t n_ = 0;
   std::int16_t count_ = 0;
+  DifferenceAnswer answer_;
 };
 
 }  // namespace numeri

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "answer_facts.h"
 #include "scripted_console.h"
 
 namespace numeri {
@@ -64,6 +66,27 @@ TEST(Diffquad, ListsEveryExpressionThenTheCount) {
     EXPECT_EQ(s.cursorRow(), s.screen().lastTextRow());
     EXPECT_EQ(s.cursorColumn(), 15);
   }
+}
+
+TEST(Diffquad, HandsTheDeviceEachExpressionItWrites) {
+  const struct {
+    const char* typed;
+    const char* facts;
+  } cases[] = {
+      {"15\n", R"({"program":"diffquad","n":15,"expressions":[[4,1],[8,7]]})"},
+      {"1\n", R"({"program":"diffquad","n":1,"expressions":[[1,0]]})"},
+      {"6\n", R"({"program":"diffquad","n":6,"expressions":[]})"},
+      {"92680\n", R"({"program":"diffquad","n":92680,"expressions":[[401,261],[697,627],[1669,1641],)"
+                   R"([2327,2307],[3317,3303],[4639,4629],[11587,11583],[23171,23169]]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(testing::answersOf<Diffquad>(c.typed), std::vector<std::string>{c.facts});
+  }
+  // The most expressions, and a number refused: no answer for it.
+  const auto answers = testing::answersOf<Diffquad>("80640\ns0\ns");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(testing::listOf(answers[0], "expressions").size(), 2u * 42);
 }
 
 TEST(Diffquad, SquareSignIsCodePage437) {

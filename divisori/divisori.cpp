@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ask_ancora.h"
+#include "divisors_answer.h"
 #include "natural_number.h"
 #include "text_io.h"
 #include "trial_division.h"
@@ -23,6 +24,8 @@ void Divisori::run(Console& console) {
     } else {
       computeDivisors();
       writeDivisors(console);
+      console.answer(DivisorsAnswer(FactorTable.first(FactorCount), ExponentTable.first(FactorCount),
+                                    DivisorTable.first(DivisorCount)));
     }
   } while (!askAncora(console, DivisoriStyle));
 }

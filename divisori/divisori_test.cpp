@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_facts.h"
 #include "prime_table_fixture.h"
 
 namespace numeri {
@@ -28,6 +29,10 @@ std::vector<std::int32_t> divisorsOf(Divisori& d, std::int32_t n) {
 }
 
 bool runDivisori(ScriptedConsole& s) { return testing::runWithBuiltPrimeTable<Divisori>(s); }
+
+std::vector<std::string> answersOf(std::string_view typed) {
+  return testing::answersOf<Divisori>(typed, testing::builtPrimeFileDirectories());
+}
 
 TEST(Divisori, ListsEveryDivisorInIncreasingOrder) {
   const auto d = loadedDivisori();
@@ -103,6 +108,45 @@ TEST(Divisori, TheLongestListWrapsAtColumn80AndScrolls) {
     expected.erase(expected.find_last_not_of(' ') + 1);
     EXPECT_EQ(s.row(row), expected) << row;
   }
+}
+
+TEST(Divisori, HandsTheDeviceTheFactorsAndTheDivisorsItWrites) {
+  const struct {
+    const char* typed;
+    const char* facts;
+  } cases[] = {
+      {"12\n", R"({"program":"divisori","n":12,"factors":[[2,2],[3,1]],"divisors":[1,2,3,4,6,12]})"},
+      {"1\n", R"({"program":"divisori","n":1,"factors":[],"divisors":[1]})"},
+      {"2147483647\n",
+       R"({"program":"divisori","n":2147483647,"factors":[[2147483647,1]],"divisors":[1,2147483647]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(answersOf(c.typed), std::vector<std::string>{c.facts});
+  }
+}
+
+TEST(Divisori, TheLongestListIsHandedWhole) {
+  const std::int32_t n = 2095133040;
+  std::vector<std::int64_t> small, large;
+  for (std::int32_t d = 1; d * d <= n; ++d) {
+    if (n % d == 0) {
+      small.push_back(d);
+      if (d != n / d) large.insert(large.begin(), n / d);
+    }
+  }
+  small.insert(small.end(), large.begin(), large.end());
+
+  const auto answers = answersOf("2095133040\n");
+  ASSERT_EQ(answers.size(), 1u);
+  const std::string& facts = answers[0];
+  EXPECT_EQ(testing::listOf(facts, "divisors"), small);
+  EXPECT_EQ(testing::listOf(facts, "factors"),
+            (std::vector<std::int64_t>{2, 4, 3, 4, 5, 1, 7, 1, 11, 1, 13, 1, 17, 1, 19, 1}));
+}
+
+TEST(Divisori, ZeroAndARefusedWordHaveNoAnswer) {
+  EXPECT_TRUE(answersOf("0\nsx\ns").empty());
 }
 
 TEST(Divisori, GeneratesThePowersOfEachFactorInTurn) {

@@ -22,6 +22,7 @@ void Fattori::run(Console& console) {
       writeNumber(console, *n);
       console.writeText(" = ");
       writeFactorization(console, *n);
+      console.answer(answer_);
     } else {
       console.writeText(NaturalNumberRule);
     }
@@ -41,12 +42,17 @@ void Fattori::writeFactor(Console& console, std::int32_t p, std::int16_t e) {
 }
 
 void Fattori::writeFactorization(Console& console, std::int32_t n) {
+  answer_.start(n);
   const auto m = divideByPrimes(n, primeTable_, [&](std::int32_t p, std::int16_t e, std::int32_t rest) {
     writeFactor(console, p, e);
+    answer_.add(p, e);
     if (rest != 1) console.writeText("*");
   });
   // Larger than the last limit: the last prime factor, with exponent 1.
-  if (m != 1) writeNumber(console, m);
+  if (m != 1) {
+    writeNumber(console, m);
+    answer_.add(m, 1);
+  }
 }
 
 }  // namespace numeri

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console.h"
+#include "factorization_answer.h"
 #include "fattori_line.h"
 #include "prime_table.h"
 #include "program_basics.h"
@@ -37,6 +38,7 @@ class Fattori {
 
   std::vector<std::filesystem::path> primeFileDirectories_ = standardPrimeFileDirectories();
   PrimeTable primeTable_;
+  FactorizationAnswer answer_;
 };
 
 }  // namespace numeri

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "prime_table_fixture.h"
 
@@ -12,6 +13,10 @@ namespace {
 using testing::ScriptedConsole;
 
 bool runFattori(ScriptedConsole& s) { return testing::runWithBuiltPrimeTable<Fattori>(s); }
+
+std::vector<std::string> answersOf(std::string_view typed) {
+  return testing::answersOf<Fattori>(typed, testing::builtPrimeFileDirectories());
+}
 
 const std::string Rule = "Deve essere un numero naturale non superiore a 2147483647.";
 
@@ -86,6 +91,31 @@ TEST(Fattori, RefusesWhatIsNotANaturalNumberAndGoesOn) {
     EXPECT_FALSE(runFattori(once));
     EXPECT_EQ(once.text(), answerScreen("", Rule));
   }
+}
+
+TEST(Fattori, HandsTheDeviceEachFactorizationItWrites) {
+  const struct {
+    const char* typed;
+    const char* facts;
+  } cases[] = {
+      {"360\n", R"({"program":"fattori","n":360,"factors":[[2,3],[3,2],[5,1]]})"},
+      {"1\n", R"({"program":"fattori","n":1,"factors":[]})"},
+      {"0\n", R"({"program":"fattori","n":0,"factors":[[0,1]]})"},
+      {"2147483647\n", R"({"program":"fattori","n":2147483647,"factors":[[2147483647,1]]})"},
+      {"2147483578\n", R"({"program":"fattori","n":2147483578,"factors":[[2,1],[1073741789,1]]})"},
+      {"2095133040\n", R"({"program":"fattori","n":2095133040,)"
+                       R"("factors":[[2,4],[3,4],[5,1],[7,1],[11,1],[13,1],[17,1],[19,1]]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(answersOf(c.typed), std::vector<std::string>{c.facts});
+  }
+}
+
+TEST(Fattori, ARefusedNumberHasNoAnswerAndEachPassItsOwn) {
+  EXPECT_EQ(answersOf("-5\ns12\ns7\nn"),
+            (std::vector<std::string>{R"({"program":"fattori","n":12,"factors":[[2,2],[3,1]]})",
+                                      R"({"program":"fattori","n":7,"factors":[[7,1]]})"}));
 }
 
 TEST(Fattori, EndsWithTheFarewellOnRow21) {

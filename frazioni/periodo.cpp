@@ -121,6 +121,7 @@ void Periodo::writePeriod(Console& console) {
     console.writeLine();
   }
   console.writeLine();
+  console.answer(PeriodoAnswer(*this));
 }
 
 }  // namespace numeri

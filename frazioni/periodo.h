@@ -7,9 +7,9 @@
 
 #include "console.h"
 #include "digit_step.h"
-#include "periodo_line.h"
-#include "program_basics.h"
 #include "one_based_table.h"
+#include "period_answer.h"
+#include "periodo_line.h"
 #include "program_basics.h"
 
 namespace numeri {
@@ -35,7 +35,15 @@ class Periodo {
   void prePeriodDigits(Digit&& digit);
   template <class Digit>
   void periodDigits(Digit&& digit);
+  // The same walks, each step given to step as its digit and the remainder
+  // it came from.
+  template <class Step>
+  void prePeriodSteps(Step&& step);
+  template <class Step>
+  void periodSteps(Step&& step);
 
+  std::int32_t numerator() const { return n_; }
+  std::int32_t denominator() const { return d_; }
   std::int32_t quotient() const { return q_; }
   bool periodic() const { return rep_ != 0; }
   std::int32_t prePeriodLength() const { return prePeriodLength_; }
@@ -64,21 +72,22 @@ class Periodo {
 
 // The walks go round in locals, the members kept up to date: a member alone
 // would be stored and read back at every digit written.
-template <class Digit>
-void Periodo::prePeriodDigits(Digit&& digit) {
+template <class Step>
+void Periodo::prePeriodSteps(Step&& step) {
   const DigitDivisor divisor = divisor_;
   std::int32_t r = r0_;
   const std::int32_t length = prePeriodLength_;
   r_ = r;
   for (std::int32_t i = 1; i <= length; ++i) {
+    const std::int32_t from = r;
     digitStep(divisor, r, digit_);
     r_ = r;
-    digit(digit_);
+    step(digit_, from);
   }
 }
 
-template <class Digit>
-void Periodo::periodDigits(Digit&& digit) {
+template <class Step>
+void Periodo::periodSteps(Step&& step) {
   const DigitDivisor divisor = divisor_;
   const std::int32_t rep = rep_;
   std::int32_t r = rep;
@@ -87,13 +96,45 @@ void Periodo::periodDigits(Digit&& digit) {
   periodLength_ = 0;
   if (rep == 0) return;
   do {
+    const std::int32_t from = r;
     ++length;
     digitStep(divisor, r, digit_);
     r_ = r;
     periodLength_ = length;
-    digit(digit_);
+    step(digit_, from);
   } while (r != rep);
 }
+
+template <class Digit>
+void Periodo::prePeriodDigits(Digit&& digit) {
+  prePeriodSteps([&digit](std::int8_t d, std::int32_t) { digit(d); });
+}
+
+template <class Digit>
+void Periodo::periodDigits(Digit&& digit) {
+  periodSteps([&digit](std::int8_t d, std::int32_t) { digit(d); });
+}
+
+// The answer for the fraction a Periodo worked out last, after its digits
+// were written: its steps are walked again by the Periodo's own walks.
+class PeriodoAnswer final : public PeriodAnswer {
+ public:
+  explicit PeriodoAnswer(Periodo& periodo)
+      : PeriodAnswer({periodo.numerator(), periodo.denominator(), periodo.quotient()},
+                     periodo.prePeriodLength(), periodo.periodLength()),
+        periodo_(periodo) {}
+
+  void walkSteps(StepVisitor& visitor) const override {
+    const auto step = [&visitor](std::int8_t digit, std::int32_t remainder) {
+      visitor.step(digit, remainder);
+    };
+    periodo_.prePeriodSteps(step);
+    periodo_.periodSteps(step);
+  }
+
+ private:
+  Periodo& periodo_;
+};
 
 // "" for a denominator periodo takes, else the dialogue's line for it (CP437).
 std::string_view periodoDenominatorRefusal(std::optional<std::int32_t> d);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_facts.h"
 #include "scripted_console.h"
 
 namespace numeri {
@@ -186,6 +187,44 @@ TEST(Periodo, LongestPeriodOnOneWrappedLine) {
                                 "\n"
                                 "\n"
                                 "Ancora? (s/n)\n");
+}
+
+TEST(Periodo, HandsTheDeviceEachStepAfterTheComma) {
+  const struct {
+    const char* typed;
+    const char* facts;
+  } cases[] = {
+      {"1\n3\n", R"({"program":"periodo","n":1,"d":3,"quotient":0,"prePeriod":"","period":"3","remainders":[1]})"},
+      {"1\n12\n",
+       R"({"program":"periodo","n":1,"d":12,"quotient":0,"prePeriod":"08","period":"3","remainders":[1,10,4]})"},
+      {"5\n2\n", R"({"program":"periodo","n":5,"d":2,"quotient":2,"prePeriod":"5","period":"","remainders":[1]})"},
+      {"4\n2\n", R"({"program":"periodo","n":4,"d":2,"quotient":2,"prePeriod":"","period":"","remainders":[]})"},
+      {"22\n7\n", R"({"program":"periodo","n":22,"d":7,"quotient":3,"prePeriod":"","period":"142857",)"
+                   R"("remainders":[1,3,2,6,4,5]})"},
+      {"1\n64000\n", R"({"program":"periodo","n":1,"d":64000,"quotient":0,"prePeriod":"000015625",)"
+                      R"("period":"","remainders":[1,10,100,1000,10000,36000,40000,16000,32000]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(testing::answersOf<Periodo>(std::string(" ") + c.typed), std::vector<std::string>{c.facts});
+  }
+}
+
+TEST(Periodo, TheLongestPeriodIsHandedWithEveryRemainder) {
+  // A refused denominator is asked again and makes no answer.
+  const auto answers = testing::answersOf<Periodo>("1\n64001\n63949\n");
+  ASSERT_EQ(answers.size(), 1u);
+  const std::string& facts = answers[0];
+  EXPECT_EQ(testing::stringOf(facts, "prePeriod"), "");
+  EXPECT_EQ(testing::stringOf(facts, "period"), longDivisionDigits(63949, 63948));
+  const auto remainders = testing::listOf(facts, "remainders");
+  ASSERT_EQ(remainders.size(), 63948u);
+  std::int64_t remainder = 1;
+  for (std::size_t i = 0; i < remainders.size(); ++i) {
+    ASSERT_EQ(remainders[i], remainder) << i;
+    remainder = remainder * 10 % 63949;
+  }
+  EXPECT_EQ(remainder, 1);
 }
 
 }  // namespace

@@ -69,7 +69,19 @@ void Sviluppo::writeExpansion(Console& console) {
   q_ = quotient();
   writeNumber(console, q_);
   console.writeText(",");
-  writeDigits(console, [this](auto digit) { expansionDigits(digit); });
+  if (!console.takesAnswers()) {
+    writeDigits(console, [this](auto digit) { expansionDigits(digit); });
+    return;
+  }
+  // The digits are counted as they are written: there may be billions.
+  answer_.start(n_, d_, k_, q_);
+  writeDigits(console, [this](auto digit) {
+    expansionDigits([&](std::int8_t d) {
+      answer_.addDigit(d);
+      digit(d);
+    });
+  });
+  console.answer(answer_);
 }
 
 std::string_view sviluppoNumeratorRefusal(std::optional<std::int32_t> n) {

@@ -9,6 +9,7 @@
 #include "console.h"
 #include "digit_lanes.h"
 #include "digit_step.h"
+#include "expansion_answer.h"
 #include "program_basics.h"
 #include "sviluppo_line.h"
 
@@ -47,6 +48,7 @@ class Sviluppo {
   std::int32_t q_ = 0;
   std::int32_t r_ = 0;
   std::int8_t digit_ = 0;
+  ExpansionAnswer answer_;
 };
 
 template <class Digit>

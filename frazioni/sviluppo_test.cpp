@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "break_key.h"
 #include "digit_run.h"
@@ -215,6 +216,43 @@ TEST(Sviluppo, TheBreakKeyInsideABlockStopsAtTheNextDigit) {
     for (int row = 1; row <= console.screen().lastTextRow(); ++row) written += console.screen().rowText(row);
     EXPECT_EQ(written, plain.substr(0, static_cast<std::size_t>(shown)));
   }
+}
+
+TEST(Sviluppo, HandsTheDeviceHowOftenEachDigitWasWritten) {
+  const struct {
+    const char* typed;
+    const char* facts;
+  } cases[] = {
+      {"1\n7\n10\n", R"({"program":"sviluppo","n":1,"d":7,"digits":10,"quotient":0,)"
+                       R"("first":"1428571428","counts":[0,2,2,0,2,1,0,1,2,0]})"},
+      {"7\n1\n3\n", R"({"program":"sviluppo","n":7,"d":1,"digits":3,"quotient":7,)"
+                      R"("first":"000","counts":[3,0,0,0,0,0,0,0,0,0]})"},
+      {"5\n2\n0\n", R"({"program":"sviluppo","n":5,"d":2,"digits":0,"quotient":2,)"
+                      R"("first":"","counts":[0,0,0,0,0,0,0,0,0,0]})"},
+      {"5\n2\n-3\n", R"({"program":"sviluppo","n":5,"d":2,"digits":-3,"quotient":2,)"
+                       R"("first":"","counts":[0,0,0,0,0,0,0,0,0,0]})"},
+      // In blocks of side-by-side chains, and a remainder of single steps.
+      {"1\n7\n100000\n", R"({"program":"sviluppo","n":1,"d":7,"digits":100000,"quotient":0,)"
+                           R"("first":"14285714285714285714285714285714",)"
+                           R"("counts":[0,16667,16667,0,16667,16666,0,16666,16667,0]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(testing::answersOf<Sviluppo>(std::string(" ") + c.typed), std::vector<std::string>{c.facts});
+  }
+}
+
+TEST(Sviluppo, ARefusedFractionAndABrokenExpansionHaveNoAnswer) {
+  BreakingDevice device;
+  device.recordAnswers();
+  device.type(" 1\n0\n5\n\r1\n3\n1000000\n");
+  device.breakAfter(3000);  // well into the digits of 1/3
+  Console console(device);
+  Sviluppo sviluppo;
+  EXPECT_THROW(sviluppo.run(console), BreakKey);
+  clearBreak();
+  EXPECT_EQ(console.screen().rowText(console.screen().cursorRow()).substr(0, 10), "3333333333");
+  EXPECT_TRUE(device.answers().empty());
 }
 
 }  // namespace

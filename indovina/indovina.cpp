@@ -27,6 +27,7 @@ void Indovina::run(Console& console) {
     writeNumber(console, low_);
     console.writeLine();
     console.writeLine();
+    console.answer(answer_);
   } while (!askAncora(console, IndovinaStyle));
 }
 
@@ -52,13 +53,15 @@ void Indovina::explainGame(Console& console) {
 void Indovina::askQuestions(Console& console) {
   low_ = Lowest;
   high_ = Highest;
+  answer_.start(low_, high_);
   while (low_ != high_) {
     mid_ = static_cast<std::int16_t>((low_ + high_) / 2);
     console.writeText("Il numero che hai pensato è maggiore di "_cp);
     writeNumber(console, mid_);
     console.writeText("? (S/N) ");
     key_ = readWholeKey(console);
-    if (key_ == 's' || key_ == 'S') {
+    const bool yes = key_ == 's' || key_ == 'S';
+    if (yes) {
       low_ = static_cast<std::int16_t>(mid_ + 1);
       console.writeText("Sì"_cp);
     } else {
@@ -66,6 +69,7 @@ void Indovina::askQuestions(Console& console) {
       console.writeText("No");
     }
     console.writeLine();
+    answer_.add({mid_, yes, low_, high_});
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "console.h"
+#include "guess_answer.h"
 #include "program_basics.h"
 
 namespace numeri {
@@ -28,6 +29,7 @@ class Indovina {
   std::int16_t high_ = Highest;
   std::int16_t mid_ = 0;
   std::uint8_t key_ = 0;
+  GuessAnswer answer_;
 };
 
 }  // namespace numeri

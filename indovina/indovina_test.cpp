@@ -75,6 +75,16 @@ TEST(Indovina, FindsTheNumberThatFitsTheAnswers) {
   }
 }
 
+TEST(Indovina, HandsTheDeviceTheIntervalAfterEachAnswer) {
+  EXPECT_EQ(testing::answersOf<Indovina>("snsnssns"),
+            std::vector<std::string>{
+                R"({"program":"indovina","low":0,"high":100,"questions":[)"
+                R"({"named":50,"yes":false,"low":0,"high":50},{"named":25,"yes":true,"low":26,"high":50},)"
+                R"({"named":38,"yes":false,"low":26,"high":38},{"named":32,"yes":true,"low":33,"high":38},)"
+                R"({"named":35,"yes":true,"low":36,"high":38},{"named":37,"yes":false,"low":36,"high":37},)"
+                R"({"named":36,"yes":true,"low":37,"high":37}],"number":37})"});
+}
+
 TEST(Indovina, AnExtendedKeyIsOneKey) {
   ScriptedConsole s;
   s.pressExtended(83);  // Delete starts the game: its scan code "S" is no answer

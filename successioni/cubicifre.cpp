@@ -39,10 +39,15 @@ void Cubicifre::run(Console& console) {
 }
 
 void Cubicifre::followSequence(Console& console) {
+  answer_.start();
   followCubeSequence(n_, [&](std::int32_t value) {
     n_ = value;
     writeNumber(console, n_, DigitsFieldWidth);
+    answer_.addValue(value);
   });
+  if (!console.takesAnswers()) return;
+  answer_.followCycle(n_, cubeDigitSum);
+  console.answer(answer_);
 }
 
 }  // namespace numeri

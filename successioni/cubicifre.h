@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console.h"
-#include "program_basics.h"
+#include "cycle_answer.h"
 #include "cubicifre_line.h"
 #include "program_basics.h"
 
@@ -54,6 +54,7 @@ class Cubicifre {
   void followSequence(Console& console);
 
   std::int32_t n_ = 0;
+  CycleAnswer answer_{Info.name};
 };
 
 }  // namespace numeri

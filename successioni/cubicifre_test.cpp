@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "answer_facts.h"
 #include "scripted_console.h"
 #include "sequence_transcript.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 using testing::fieldRows;
 using testing::join;
+using testing::listOf;
 using testing::opening;
 using testing::ScriptedConsole;
 using testing::TranscriptConsole;
@@ -53,12 +57,25 @@ TEST(Cubicifre, FollowsTheSequenceUntilAStopValueTestedAfterEveryStep) {
       {"12558", {12558, 771, 687, 1071, 345, 216, 225, 141, 66, 432, 99, 1458, 702, 351, 153}},
       {"12345678", {12345678, 3015, 153}},
   };
+  // Each stop value's cycle, from it round.
+  const std::map<std::int64_t, std::vector<std::int64_t>> cycles = {
+      {1, {1}},           {153, {153}},      {370, {370}},           {371, {371}},
+      {407, {407}},       {55, {55, 250, 133}}, {136, {136, 244}}, {160, {160, 217, 352}},
+      {919, {919, 1459}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     TranscriptConsole t;
+    t.device().recordAnswers();
     EXPECT_FALSE(t.runProgram<Cubicifre>(std::string(c.typed) + "\n"));
     EXPECT_EQ(t.transcript(),
               join({opening(Title, Prompt + c.typed), fieldRows(c.values, 8), {"", "Ancora? (s/n)"}}));
+    // The answer: the values written and the cycle of the last one.
+    ASSERT_EQ(t.device().answers().size(), 1u);
+    const std::string& facts = t.device().answers()[0];
+    EXPECT_TRUE(facts.starts_with(R"({"program":"cubicifre",)"));
+    EXPECT_EQ(listOf(facts, "values"), c.values);
+    EXPECT_EQ(listOf(facts, "cycle"), cycles.at(c.values.back()));
   }
 }
 

@@ -36,10 +36,15 @@ void Quadcifre::run(Console& console) {
 }
 
 void Quadcifre::followSequence(Console& console) {
+  answer_.start();
   followSquareSequence(n_, [&](std::int32_t value) {
     n_ = value;
     writeNumber(console, n_, DigitsFieldWidth);
+    answer_.addValue(value);
   });
+  if (!console.takesAnswers()) return;
+  answer_.followCycle(n_, squareDigitSum);
+  console.answer(answer_);
 }
 
 }  // namespace numeri

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console.h"
-#include "program_basics.h"
+#include "cycle_answer.h"
 #include "quadcifre_line.h"
 #include "program_basics.h"
 
@@ -41,6 +41,7 @@ class Quadcifre {
   void followSequence(Console& console);
 
   std::int32_t n_ = 0;
+  CycleAnswer answer_{Info.name};
 };
 
 }  // namespace numeri

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "answer_facts.h"
 #include "scripted_console.h"
 #include "sequence_transcript.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using testing::fieldRows;
 using testing::join;
+using testing::listOf;
 using testing::opening;
 using testing::ScriptedConsole;
 using testing::TranscriptConsole;
@@ -50,12 +52,20 @@ TEST(Quadcifre, FollowsTheSequenceUntilOneOrFour) {
       {"$80000000", {-2147483647 - 1, 4609814, 214, 21, 5, 25, 29, 85, 89, 145, 42, 20, 4}},
       {"-$80000000", {-2147483647 - 1, 4609814, 214, 21, 5, 25, 29, 85, 89, 145, 42, 20, 4}},
   };
+  const std::vector<std::int64_t> cycleOfFour{4, 16, 37, 58, 89, 145, 42, 20};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     TranscriptConsole t;
+    t.device().recordAnswers();
     EXPECT_FALSE(t.runProgram<Quadcifre>(std::string(c.typed) + "\n"));
     EXPECT_EQ(t.transcript(),
               join({opening(Title, Prompt + c.typed), fieldRows(c.values, 8), {"", "Ancora? (s/n)"}}));
+    // The answer: the values written and the cycle of the last one.
+    ASSERT_EQ(t.device().answers().size(), 1u);
+    const std::string& facts = t.device().answers()[0];
+    EXPECT_TRUE(facts.starts_with(R"({"program":"quadcifre",)"));
+    EXPECT_EQ(listOf(facts, "values"), c.values);
+    EXPECT_EQ(listOf(facts, "cycle"), c.values.back() == 1 ? std::vector<std::int64_t>{1} : cycleOfFour);
   }
 }
 

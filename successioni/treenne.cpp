@@ -29,6 +29,7 @@ void Treenne::run(Console& console) {
         stopAtOverflow(console);
         return;
       }
+      console.answer(answer_);
     }
   } while (!askAncora(console, TreenneStyle));
 }
@@ -39,9 +40,11 @@ std::string_view treenneRefusal(std::optional<std::int32_t> start) {
 }
 
 bool Treenne::followSequence(Console& console) {
+  answer_.start();
   return followThreeNSequence(n_, [&](std::int32_t value) {
     n_ = value;
     writeNumber(console, n_, FieldWidth);
+    answer_.addValue(value);
   });
 }
 
@@ -50,6 +53,8 @@ void Treenne::stopAtOverflow(Console& console) {
   console.writeText(OverflowSentence);
   console.writeLine();
   console.writeLine();
+  answer_.stopAtOverflow();
+  console.answer(answer_);
   // The key is left waiting; each keyWaiting itself waits a little, so this does not spin.
   while (!console.keyWaiting()) {
   }

@@ -7,8 +7,8 @@
 
 #include "console.h"
 #include "program_basics.h"
+#include "three_n_answer.h"
 #include "treenne_line.h"
-#include "program_basics.h"
 
 namespace numeri {
 
@@ -55,6 +55,7 @@ class Treenne {
   void stopAtOverflow(Console& console);
 
   std::int32_t n_ = 0;
+  ThreeNAnswer answer_;
 };
 
 }  // namespace numeri

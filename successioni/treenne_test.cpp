@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "answer_facts.h"
 #include "scripted_console.h"
 #include "sequence_transcript.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using testing::fieldRows;
 using testing::join;
+using testing::listOf;
 using testing::opening;
 using testing::ScriptedConsole;
 using testing::TranscriptConsole;
@@ -64,9 +66,19 @@ TEST(Treenne, FollowsTheSequenceToOneOrToTheOverflowStop) {
     EXPECT_EQ(values.size(), c.count);
     EXPECT_EQ(*std::max_element(values.begin(), values.end()), c.largest);
     TranscriptConsole t;
+    t.device().recordAnswers();
     // A key typed ahead: it ends the overflow stop's wait, and is no answer to the question.
     const std::string typed = std::to_string(c.start);
     EXPECT_EQ(t.runProgram<Treenne>(typed + "\nx"), c.overflows);
+    // The answer: the values written, how the sequence ended, and its highest value.
+    ASSERT_EQ(t.device().answers().size(), 1u);
+    const std::string& facts = t.device().answers()[0];
+    EXPECT_EQ(listOf(facts, "values"), values);
+    EXPECT_NE(facts.find(c.overflows ? R"("overflow":true)" : R"("overflow":false)"), std::string::npos);
+    const auto highest = std::max_element(values.begin(), values.end());
+    EXPECT_NE(facts.find(R"("highest":)" + std::to_string(c.largest) + R"(,"highestStep":)" +
+                         std::to_string(highest - values.begin()) + "}"),
+              std::string::npos);
     const std::vector<std::string> ending =
         c.overflows ? std::vector<std::string>{"Si supera MaxLongInt"}
                     : std::vector<std::string>{"", "Ancora? (s/n)"};

@@ -17,4 +17,8 @@ KeyEvent ScriptedDevice::nextKey(const Screen&, int) {
   return {KeyStatus::Ready, key};
 }
 
+void ScriptedDevice::answer(const Screen&, const Answer& answer) {
+  answer.writeFacts(answers_.emplace_back());
+}
+
 }  // namespace numeri

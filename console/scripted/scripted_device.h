@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "device.h"
 
@@ -23,17 +25,25 @@ class ScriptedDevice : public Device {
   // Input ends after this many more requests even with keys queued.
   void limitRequests(std::size_t limit) { requestLimit_ = limit; }
   bool finished() const { return finished_; }
+  // Keeps the facts of every answer from now on (off by default: keeping
+  // them allocates, which the soak tests forbid).
+  void recordAnswers() { recordsAnswers_ = true; }
+  const std::vector<std::string>& answers() const { return answers_; }
 
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen&) override {}
   void dropKeys() override { keys_.clear(); }
   void finish(const Screen&) override { finished_ = true; }
+  bool takesAnswers() const override { return recordsAnswers_; }
+  void answer(const Screen&, const Answer& answer) override;
 
  private:
   std::deque<Key> keys_;
   std::size_t requests_ = 0;
   std::size_t requestLimit_ = static_cast<std::size_t>(-1);
   bool finished_ = false;
+  bool recordsAnswers_ = false;
+  std::vector<std::string> answers_;
 };
 
 }  // namespace numeri

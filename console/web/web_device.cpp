@@ -13,6 +13,9 @@ EM_JS(void, numeri_page_scroll, (int rows), { Module.numeriPage.scroll(rows); })
 EM_JS(void, numeri_page_cursor, (int column, int row, int visible), {
   Module.numeriPage.cursor(column, row, visible !== 0);
 });
+EM_JS(void, numeri_page_answer, (const char* facts, int length), {
+  Module.numeriPage.answer(UTF8ToString(facts, length));
+});
 EM_JS(void, numeri_page_transcript, (const char* lines, int length), {
   Module.numeriPage.transcript(UTF8ToString(lines, length));
 });
@@ -105,6 +108,13 @@ void WebDevice::finish(const Screen& screen) {
 }
 
 void WebDevice::reclaimTerminal(const Screen& screen) { draw(screen); }
+
+void WebDevice::answer(const Screen& screen, const Answer& answer) {
+  draw(screen);
+  facts_.clear();
+  answer.writeFacts(facts_);
+  numeri_page_answer(facts_.data(), static_cast<int>(facts_.size()));
+}
 
 void WebDevice::press(Key key) {
   // The break key acts at once, also on a program that is computing.

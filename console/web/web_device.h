@@ -44,6 +44,9 @@ class WebDevice : public Device {
   // replaces goes into the transcript, and comes back when it ends.
   void lendTerminal(const Screen& screen) override;
   void reclaimTerminal(const Screen& screen) override;
+  // The page hears each answer once the screen shows it.
+  bool takesAnswers() const override { return true; }
+  void answer(const Screen& screen, const Answer& answer) override;
 
   // From the page's events. Whether the page took the key (it then keeps the
   // browser from acting on it).
@@ -73,6 +76,7 @@ class WebDevice : public Device {
   FrameTracker frame_;
   Cursor cursor_;
   std::string html_;
+  std::string facts_;
   // Rows that left the screen, as UTF-8 lines, until the next frame hands
   // them to the page: one call a frame rather than one a row, and no
   // allocation while a program writes.

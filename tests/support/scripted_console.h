@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "break_key.h"
 #include "console.h"
@@ -59,6 +60,17 @@ class ScriptedConsole {
   ScriptedDevice device;
   Console console{device};
 };
+
+// The facts of every answer a fresh Program, made from arguments, hands its
+// device on the keys typed (UTF-8).
+template <class Program, class... Arguments>
+std::vector<std::string> answersOf(std::string_view typed, Arguments&&... arguments) {
+  ScriptedConsole s;
+  s.device.recordAnswers();
+  s.type(typed);
+  s.runProgram<Program>(std::forward<Arguments>(arguments)...);
+  return s.device.answers();
+}
 
 // UTF-8 text as CP437 bytes, for comparing with screen contents.
 std::string toCp437(std::string_view utf8);

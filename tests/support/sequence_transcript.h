@@ -62,6 +62,7 @@ class TranscriptConsole {
   }
 
   Console& console() { return console_; }
+  ScriptedDevice& device() { return device_; }
 
  private:
   TranscriptDevice device_;

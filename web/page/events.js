@@ -11,6 +11,9 @@ export const PageEvents = Object.freeze({
   keyWait: "keyWait",
   // Rows of the screen were drawn afresh or scrolled.
   rowsDrawn: "rowsDrawn",
+  // (facts) The program wrote an answer, which the screen shows: its
+  // numbers and what each one is, as the program's record gives them.
+  answer: "answer",
 });
 
 const Names = new Set(Object.values(PageEvents));

@@ -66,6 +66,7 @@ const page = {
   afterPaint: frames.afterPaint,
   program: (name) => events.emit(PageEvents.program, name),
   closed: () => events.emit(PageEvents.closed),
+  answer: (json) => events.emit(PageEvents.answer, JSON.parse(json)),
   firstProgram: () => programInHash(location.hash),
 };
 
@@ -89,4 +90,6 @@ window.numeriPagina = {
   firstKeyWait: () => firstKeyWait,
   lastKeyWait: () => lastKeyWait,
   ready: device.ready,
+  // listener(facts) for each answer from now on.
+  onAnswer: (listener) => events.on(PageEvents.answer, listener),
 };

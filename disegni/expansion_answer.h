@@ -1,0 +1,51 @@
+// sviluppo's answer: the fraction, the digits asked for, the integer part,
+// the first digits written and how often each digit 0..9 was written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "answer.h"
+
+namespace numeri {
+
+class ExpansionAnswer final : public Answer {
+ public:
+  static constexpr int FirstDigitsKept = 32;
+
+  void start(std::int32_t n, std::int32_t d, std::int32_t digitsAsked, std::int32_t quotient) {
+    n_ = n;
+    d_ = d;
+    digitsAsked_ = digitsAsked;
+    quotient_ = quotient;
+    written_ = 0;
+    counts_.fill(0);
+  }
+  // digit is 0..9.
+  void addDigit(std::int8_t digit) {
+    if (written_ < FirstDigitsKept) firstDigits_[static_cast<std::size_t>(written_)] = static_cast<char>('0' + digit);
+    ++written_;
+    ++counts_[static_cast<std::size_t>(digit)];
+  }
+
+  std::int32_t numerator() const { return n_; }
+  std::int32_t denominator() const { return d_; }
+  std::int32_t quotient() const { return quotient_; }
+  std::int32_t written() const { return written_; }
+  std::string_view firstDigits() const;
+  const std::array<std::int32_t, 10>& counts() const { return counts_; }
+
+  void writeFacts(std::string& out) const override;
+
+ private:
+  std::int32_t n_ = 0;
+  std::int32_t d_ = 1;
+  std::int32_t digitsAsked_ = 0;
+  std::int32_t quotient_ = 0;
+  std::int32_t written_ = 0;
+  std::array<char, FirstDigitsKept> firstDigits_{};
+  std::array<std::int32_t, 10> counts_{};
+};
+
+}  // namespace numeri
