@@ -29,6 +29,17 @@ constexpr std::string_view LowPlainForms = " ***************><|!PS-|^v><L-^v";
 
 static_assert(HighPlainForms.size() == 128 && LowPlainForms.size() == 32);
 
+struct ApostropheForm {
+  std::uint8_t byte;
+  std::string_view form;
+};
+
+// The vowels with a grave or an acute accent, lower case, and É.
+constexpr std::array<ApostropheForm, 11> ApostropheForms = {{
+    {0x85, "a'"}, {0xA0, "a'"}, {0x8A, "e'"}, {0x82, "e'"}, {0x90, "E'"}, {0x8D, "i'"},
+    {0xA1, "i'"}, {0x95, "o'"}, {0xA2, "o'"}, {0x97, "u'"}, {0xA3, "u'"},
+}};
+
 // U D L R, and = for a double horizontal line, for bytes 0xB3..0xDA.
 constexpr std::array<std::string_view, 0xDA - 0xB3 + 1> BoxShapes = {
     "UD",  "UDL", "UDL", "UDL", "DL",  "DL",  "UDL", "UD",  "DL",  "UL",   // B3..BC
@@ -89,28 +100,75 @@ char32_t cp437Shown(std::uint8_t byte, Charset charset) {
   return static_cast<unsigned char>(cp437PlainForm(byte));
 }
 
+std::string_view apostropheForm(std::uint8_t byte) {
+  for (const ApostropheForm& vowel : ApostropheForms)
+    if (vowel.byte == byte) return vowel.form;
+  return {};
+}
+
+bool needsApostrophes(Charset charset) {
+  for (const ApostropheForm& vowel : ApostropheForms)
+    if (!charsetHas(charset, vowel.byte)) return true;
+  return false;
+}
+
 int encodeIn(Charset charset, char32_t ch, char* out) {
   if (charset == Charset::Utf8) return encodeUtf8(ch, out);
   out[0] = static_cast<char>(ch);
   return 1;
 }
 
+void appendShown(std::string& text, std::uint8_t byte, Charset charset) {
+  if (const std::string_view form = apostropheForm(byte); !form.empty() && !charsetHas(charset, byte)) {
+    text += form;
+    return;
+  }
+  char encoded[4];
+  text.append(encoded, static_cast<std::size_t>(encodeIn(charset, cp437Shown(byte, charset), encoded)));
+}
+
 std::string utf8Shown(std::string_view utf8, Charset charset) {
   if (charset == Charset::Utf8) return std::string(utf8);
   std::string text;
   Utf8Decoder decoder;
-  char encoded[4];
   for (const char byte : utf8) {
     const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
     if (!ch) continue;
     if (*ch < 0x80 || (charset == Charset::Latin1 && *ch >= 0xA0 && *ch <= 0xFF)) {
       text += static_cast<char>(*ch);
     } else if (const auto cp = unicodeToCp437(*ch)) {
-      text.append(encoded, static_cast<std::size_t>(encodeIn(charset, cp437Shown(*cp, charset), encoded)));
+      appendShown(text, *cp, charset);
     } else {
       text += '?';
     }
   }
+  return text;
+}
+
+std::string utf8WithApostrophes(std::string_view utf8, Charset charset) {
+  if (!needsApostrophes(charset)) return std::string(utf8);
+  std::string text;
+  Utf8Decoder decoder;
+  char encoded[4];
+  for (const char byte : utf8) {
+    const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
+    if (!ch) continue;
+    const auto cp = unicodeToCp437(*ch);
+    if (const std::string_view form = cp ? apostropheForm(*cp) : ""; !form.empty() && !charsetHas(charset, *cp))
+      text += form;
+    else
+      text.append(encoded, static_cast<std::size_t>(encodeUtf8(*ch, encoded)));
+  }
+  return text;
+}
+
+std::string utf8FromSet(std::string_view bytes, Charset charset) {
+  std::string text;
+  TextDecoder decoder(charset);
+  char encoded[4];
+  for (const char byte : bytes)
+    if (const auto ch = decoder.feed(static_cast<std::uint8_t>(byte)))
+      text.append(encoded, static_cast<std::size_t>(encodeUtf8(*ch, encoded)));
   return text;
 }
 

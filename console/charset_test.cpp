@@ -39,7 +39,7 @@ TEST(Charset, WritesWhatTheSetHasAndAPlainFormForTheRest) {
       {"Più è già ²"_cp, Charset::Utf8, "Più è già ²"},
       {"Più è già ²"_cp, Charset::Latin1, "Pi\xF9 \xE8 gi\xE0 \xB2"},
       {"Più è già ²"_cp, Charset::Ascii, "Piu e gia 2"},
-      {"15 = 4²-1²"_cp, Charset::Ascii, "15 = 42-12"},
+      {"²"_cp, Charset::Ascii, "2"},
       {"╔═╗║╚╝"_cp, Charset::Latin1, "+=+|++"},
       {"┌─┬┐│├┼┤└┴┘"_cp, Charset::Ascii, "+-++|++++++"},
       {"ÇÉÄÖÜñÑß"_cp, Charset::Ascii, "CEAOUnNs"},
@@ -56,7 +56,39 @@ TEST(Charset, ShowsAUtf8MessageInTheSet) {
   EXPECT_EQ(utf8Shown(message, Charset::Utf8), message);
   EXPECT_EQ(utf8Shown(message, Charset::Latin1),
             "Il terminale non \xE8 utilizzabile: ?x? ? \xC3\xA9");
-  EXPECT_EQ(utf8Shown(message, Charset::Ascii), "Il terminale non e utilizzabile: ?x? ? ??");
+  EXPECT_EQ(utf8Shown(message, Charset::Ascii), "Il terminale non e' utilizzabile: ?x? ? ??");
+}
+
+// One cell holds one character, so there è is e; running text writes the
+// vowel and an apostrophe, as Italian does without accents.
+TEST(Charset, RunningTextWritesAccentedVowelsWithAnApostrophe) {
+  struct Case {
+    std::string_view utf8;
+    Charset charset;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"Già più in là, sì: perché? Né ²", Charset::Ascii, "Gia' piu' in la', si': perche'? Ne' 2"},
+      {"àáèéìíòóùúÉ", Charset::Ascii, "a'a'e'e'i'i'o'o'u'u'E'"},
+      {"ç ñ ü ─", Charset::Ascii, "c n u -"},
+      {"più è É", Charset::Latin1, "pi\xF9 \xE8 \xC9"},
+      {"più è É", Charset::Utf8, "più è É"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8Shown(c.utf8, c.charset), c.expected) << c.utf8;
+    std::string text;
+    Utf8Decoder decoder;
+    for (const char byte : c.utf8)
+      if (const auto ch = decoder.feed(static_cast<std::uint8_t>(byte)))
+        appendShown(text, *unicodeToCp437(*ch), c.charset);
+    EXPECT_EQ(text, c.expected) << c.utf8;
+  }
+  EXPECT_EQ(written("è"_cp, Charset::Ascii), "e");
+  EXPECT_EQ(utf8WithApostrophes("Sì, è più così.", Charset::Ascii), "Si', e' piu' cosi'.");
+  EXPECT_EQ(utf8WithApostrophes("Sì, è più così.", Charset::Latin1), "Sì, è più così.");
+  EXPECT_TRUE(needsApostrophes(Charset::Ascii));
+  EXPECT_FALSE(needsApostrophes(Charset::Latin1));
+  EXPECT_FALSE(needsApostrophes(Charset::Utf8));
 }
 
 TEST(Charset, EveryByteHasAPrintableAsciiPlainForm) {
@@ -80,6 +112,12 @@ TEST(Charset, BoxArmsOfTheFrame) {
   EXPECT_TRUE(cross.up && cross.down && cross.left && cross.right);
   EXPECT_FALSE(cp437BoxArms('+').any());
   EXPECT_FALSE(cp437BoxArms("█"_cp[0]).any());
+}
+
+TEST(Charset, ReadsAnotherProgramsBytesInTheSet) {
+  EXPECT_EQ(utf8FromSet("non \xE8 qui", Charset::Latin1), "non è qui");
+  EXPECT_EQ(utf8FromSet("non è qui", Charset::Utf8), "non è qui");
+  EXPECT_EQ(utf8FromSet("non e' qui \xE8", Charset::Ascii), "non e' qui ");
 }
 
 TEST(Charset, DecodesTypedBytesInTheSet) {

@@ -6,7 +6,11 @@
 
 namespace numeri {
 
-Console::Console(Device& device) : device_(device), watchesChanges_(device.watchesChanges()) {
+Console::Console(Device& device)
+    : device_(device),
+      watchesChanges_(device.watchesChanges()),
+      charset_(device.charset()),
+      apostrophes_(needsApostrophes(charset_)) {
   screen_.setRowSink(&device_);
 }
 
@@ -32,6 +36,20 @@ void Console::moveCursor(int column, int row) {
 int Console::cursorColumn() {
   checkBreak();
   return screen_.cursorColumn();
+}
+
+void Console::writeWithApostrophes(std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<std::uint8_t>(text[i]);
+    if (byte < 0x80) continue;
+    const std::string_view form = apostropheForm(byte);
+    if (form.empty() || shows(byte)) continue;
+    screen_.writeText(text.substr(start, i - start));
+    screen_.writeText(form);
+    start = i + 1;
+  }
+  screen_.writeText(text.substr(start));
 }
 
 void Console::writeLine() {

@@ -37,11 +37,19 @@ class Console {
   void clearScreen();
   void moveCursor(int column, int row);
   int cursorColumn();
+  // In a character set without some accented vowel, the text is written with
+  // that vowel in its apostrophe form (è as e'), one character a cell.
   void writeText(std::string_view text) {
     checkBreak();
-    screen_.writeText(text);
+    if (apostrophes_)
+      writeWithApostrophes(text);
+    else
+      screen_.writeText(text);
     changed();
   }
+  // Whether the user's character set shows a CP437 character: a program with
+  // room on its row writes a stand-in of its own for one it does not (^2 for ²).
+  bool shows(std::uint8_t cp437) const { return charsetHas(charset_, cp437); }
   // Text made before the break key came (digits held back to be written in
   // one step): written even if the break key has come since.
   void writeHeldText(std::string_view text) {
@@ -103,9 +111,12 @@ class Console {
     if (watchesChanges_) device_.screenChanged(screen_);
   }
   void eraseLastTyped();
+  void writeWithApostrophes(std::string_view text);
 
   Device& device_;
   const bool watchesChanges_;
+  const Charset charset_;
+  const bool apostrophes_;
   Screen screen_;
   std::optional<Key> waiting_;
   std::optional<std::uint8_t> pendingScan_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "answer.h"
+#include "charset.h"
 #include "screen.h"
 
 namespace numeri {
@@ -77,6 +78,8 @@ class Device : public RowSink {
   // The answer the program has just written on the screen; it lasts for this
   // call only.
   virtual void answer(const Screen&, const Answer&) {}
+  // The character set the screen is shown in.
+  virtual Charset charset() const { return Charset::Utf8; }
 
   void rowLeftScreen(const Row&, int) override {}
 };

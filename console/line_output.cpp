@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "cp437.h"
 #include "quoted_text.h"
+#include "utf8_decoder.h"
 
 namespace numeri {
 
@@ -18,13 +20,51 @@ LineSymbols symbolsFor(Charset charset) {
   return charset == Charset::Utf8 ? UnicodeSymbols : AsciiSymbols;
 }
 
+namespace {
+
+// The digit of a superscript digit character, -1 for any other.
+int raisedDigit(char32_t ch) {
+  switch (ch) {
+    case U'⁰': return 0;
+    case U'¹': return 1;
+    case U'²': return 2;
+    case U'³': return 3;
+    default: return ch >= U'⁴' && ch <= U'⁹' ? static_cast<int>(ch - U'⁴') + 4 : -1;
+  }
+}
+
+}  // namespace
+
+std::string withSymbols(std::string_view utf8, const LineSymbols& symbols) {
+  if (symbols.superscripts) return std::string(utf8);
+  std::string text;
+  Utf8Decoder decoder;
+  bool raised = false;  // the character before was a raised digit
+  char encoded[4];
+  for (const char byte : utf8) {
+    const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
+    if (!ch) continue;
+    const int digit = raisedDigit(*ch);
+    if (digit >= 0) {
+      if (!raised) text += '^';
+      text += static_cast<char>('0' + digit);
+    } else if (*ch == U'·') {
+      text += symbols.times;
+    } else if (*ch == U'−') {
+      text += symbols.minus;
+    } else if (*ch == U'→') {
+      text += symbols.arrow;
+    } else {
+      text.append(encoded, static_cast<std::size_t>(encodeUtf8(*ch, encoded)));
+    }
+    raised = digit >= 0;
+  }
+  return text;
+}
+
 std::string LineOutput::shown(std::string_view cp437) const {
   std::string text;
-  char encoded[4];
-  for (const char byte : cp437) {
-    const char32_t ch = cp437Shown(static_cast<std::uint8_t>(byte), charset_);
-    text.append(encoded, static_cast<std::size_t>(encodeIn(charset_, ch, encoded)));
-  }
+  for (const char byte : cp437) appendShown(text, static_cast<std::uint8_t>(byte), charset_);
   return text;
 }
 

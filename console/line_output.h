@@ -26,6 +26,11 @@ inline constexpr LineSymbols AsciiSymbols{false, "*", "-", "->"};
 // All the marks where the set has them all (UTF-8), else their stand-ins.
 LineSymbols symbolsFor(Charset charset);
 
+// UTF-8 answer lines (the examples of --help) written with symbols: without
+// superscripts, a raised exponent follows a caret; ·, − and → become their
+// stand-ins.
+std::string withSymbols(std::string_view utf8, const LineSymbols& symbols);
+
 // A write to standard output that did not go through.
 class OutputFailed : public std::runtime_error {
  public:

@@ -17,6 +17,13 @@ TEST(LineOutput, TheMarksOnlyWhereTheSetHasThemAll) {
   EXPECT_EQ(symbolsFor(Charset::Ascii).minus, "-");
 }
 
+TEST(LineOutput, ExampleLinesWithTheMarksOfTheSet) {
+  const std::string_view example = "360 = 2³ · 3² · 5, 2¹⁰, 15 = 4² − 1², 6 → 3, è";
+  EXPECT_EQ(withSymbols(example, symbolsFor(Charset::Utf8)), example);
+  EXPECT_EQ(withSymbols(example, symbolsFor(Charset::Ascii)),
+            "360 = 2^3 * 3^2 * 5, 2^10, 15 = 4^2 - 1^2, 6 -> 3, è");
+}
+
 TEST(LineOutput, ExponentsRaisedOrAfterACaret) {
   char* text = nullptr;
   std::size_t size = 0;
@@ -52,7 +59,7 @@ TEST(LineOutput, ARefusalGoesToStandardErrorInTheSetAndSetsTheStatus) {
   // UTF-8, which a Latin-1 locale reads as three letters.
   for (const Case& c : {Case{Charset::Utf8, "divisori: a?b??né: è ²\n"},
                         Case{Charset::Latin1, "divisori: a?b?\xc2?n\xc3\xa9: \xe8 \xb2\n"},
-                        Case{Charset::Ascii, "divisori: a?b??n?: e 2\n"}}) {
+                        Case{Charset::Ascii, "divisori: a?b??n?: e' 2\n"}}) {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* err = open_memstream(&text, &size);

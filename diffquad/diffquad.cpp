@@ -49,14 +49,18 @@ void Diffquad::askNumber(Console& console) {
 
 void Diffquad::listExpressions(Console& console) {
   answer_.start(n_);
+  // Where ² cannot be shown a plain 2 would make a false equation (4²-1² as
+  // 42-12): the rows have room for ^2.
+  const std::string_view squared = console.shows("²"_cp[0]) ? "²"_cp : "^2";
   count_ = forEachExpression(n_, [&](std::int32_t a, std::int32_t b) {
     answer_.add(a, b);
     writeNumber(console, n_);
     console.writeText(" = ");
     writeNumber(console, a);
-    console.writeText("²-"_cp);
+    console.writeText(squared);
+    console.writeText("-");
     writeNumber(console, b);
-    console.writeText("²"_cp);
+    console.writeText(squared);
     console.writeLine();
   });
   console.writeLine();

@@ -97,6 +97,21 @@ TEST(Diffquad, SquareSignIsCodePage437) {
   EXPECT_EQ(s.cell(9, 6).ch, 253);
 }
 
+TEST(Diffquad, WritesACaretWhereTheCharacterSetHasNoSquareSign) {
+  struct Case {
+    Charset charset;
+    const char* lines;
+  };
+  for (const Case& c : {Case{Charset::Utf8, "15 = 4²-1²\n15 = 8²-7²\n"},
+                        Case{Charset::Latin1, "15 = 4²-1²\n15 = 8²-7²\n"},
+                        Case{Charset::Ascii, "15 = 4^2-1^2\n15 = 8^2-7^2\n"}}) {
+    ScriptedConsole s(c.charset);
+    s.type("15\n");
+    s.runProgram<Diffquad>();
+    EXPECT_EQ(s.rows(6, 7), c.lines);
+  }
+}
+
 TEST(Diffquad, MostExpressionsScrollTheTitleAway) {
   ScriptedConsole s;
   s.type("80640\n");

@@ -115,5 +115,34 @@ TEST(Indovina, WaitsForTheStartKeyWithoutAQuestion) {
   EXPECT_EQ(s.cursorRow(), 3);
 }
 
+// Without accented letters Italian writes an accented vowel as the vowel and
+// an apostrophe: "e" alone would read "and", "Si" would not be "yes".
+TEST(Indovina, AccentedWordsInEveryCharacterSet) {
+  struct Case {
+    Charset charset;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {Charset::Utf8,
+       "l'elaboratore scoprirà qual è facendoti al più 7 domande.\n"
+       "\n"
+       "Il numero che hai pensato è maggiore di 50? (S/N) Sì\n"},
+      {Charset::Latin1,
+       "l'elaboratore scoprirà qual è facendoti al più 7 domande.\n"
+       "\n"
+       "Il numero che hai pensato è maggiore di 50? (S/N) Sì\n"},
+      {Charset::Ascii,
+       "l'elaboratore scoprira' qual e' facendoti al piu' 7 domande.\n"
+       "\n"
+       "Il numero che hai pensato e' maggiore di 50? (S/N) Si'\n"},
+  };
+  for (const Case& c : cases) {
+    ScriptedConsole s(c.charset);
+    s.type("xs");
+    s.runProgram<Indovina>();
+    EXPECT_EQ(s.rows(2, 4), c.rows);
+  }
+}
+
 }  // namespace
 }  // namespace numeri

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "charset.h"
 #include "program_basics.h"
 #include "running_child.h"
 
@@ -177,7 +178,8 @@ ProgramOutcome ChildProcessStarter::run(std::string_view name) {
   execFailure.closeWrite();
 
   ProgramOutcome outcome;
-  outcome.errorLine = firstLineOf(errors.readEnd());
+  // The child writes in the locale's character set, as the launcher does.
+  outcome.errorLine = utf8FromSet(firstLineOf(errors.readEnd()), localeCharset());
   int execError = 0;
   const bool execFailed = readRetrying(execFailure.readEnd(), reinterpret_cast<char*>(&execError),
                                        sizeof execError) == sizeof execError;

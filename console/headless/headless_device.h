@@ -33,6 +33,7 @@ class HeadlessDevice : public Device {
 
   // Whether writing the transcript failed (for instance a closed pipe).
   bool outputFailed() const override { return outputFailed_; }
+  Charset charset() const override { return charset_; }
 
  private:
   bool fillInput(int timeoutMs);

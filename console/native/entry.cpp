@@ -61,7 +61,9 @@ void printHelp(const ProgramInfo& info) {
                      "Ctrl-C interrompe il programma (stato di uscita 255).\n";
   std::fputs(shown(help).c_str(), stdout);
   if (info.lineForm == nullptr) return;
-  std::printf("\n%.*s\n", static_cast<int>(info.lineForm->help.size()), info.lineForm->help.data());
+  // The examples in the marks this locale's answers use.
+  const std::string lineHelp = withSymbols(info.lineForm->help, symbolsFor(localeCharset()));
+  std::fputs(("\n" + shown(lineHelp) + "\n").c_str(), stdout);
   std::fputs(shown("I numeri si scrivono come nel dialogo (con il segno, o esadecimali dopo $).\n"
                    "Un numero che il programma non accetta è segnalato sull'errore standard\n"
                    "con il messaggio del dialogo, e lo stato di uscita è 1.\n")

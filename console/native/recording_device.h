@@ -30,6 +30,7 @@ class RecordingDevice final : public Device {
   void lendTerminal(const Screen& screen) override;
   void reclaimTerminal(const Screen& screen) override { terminal_->reclaimTerminal(screen); }
   bool outputFailed() const override;
+  Charset charset() const override { return terminal_->charset(); }
   void rowLeftScreen(const Row& row, int length) override;
 
  private:

@@ -15,6 +15,8 @@ namespace numeri {
 
 class ScriptedDevice : public Device {
  public:
+  explicit ScriptedDevice(Charset charset = Charset::Utf8) : charset_(charset) {}
+
   // Each byte of a CP437 text is one key; '\n' is Enter.
   void type(std::string_view text);
   void press(Key key) { keys_.push_back(key); }
@@ -36,8 +38,10 @@ class ScriptedDevice : public Device {
   void finish(const Screen&) override { finished_ = true; }
   bool takesAnswers() const override { return recordsAnswers_; }
   void answer(const Screen&, const Answer& answer) override;
+  Charset charset() const override { return charset_; }
 
  private:
+  Charset charset_;
   std::deque<Key> keys_;
   std::size_t requests_ = 0;
   std::size_t requestLimit_ = static_cast<std::size_t>(-1);

@@ -42,6 +42,7 @@ class TerminalDevice final : public Device {
   void finish(const Screen& screen) override;
   void lendTerminal(const Screen& screen) override;
   void reclaimTerminal(const Screen& screen) override;
+  Charset charset() const override { return charset_; }
 
  private:
   void adoptSize();
@@ -92,10 +93,10 @@ void TerminalDevice::present(const Screen& screen) {
   if (!session_.active() || session_.inBackground()) return;
   switch (fit_.shown(nanosecondsNow(), input_.hasKey())) {
     case Shown::SizeNotice:
-      session_.canvas().showNotice(sizeNotice(session_.columns(), session_.rows()));
+      session_.canvas().showNotice(sizeNotice(session_.columns(), session_.rows(), charset_));
       return;
     case Shown::WindowNotice:
-      session_.canvas().showNotice(windowNotice(session_.columns(), session_.rows()));
+      session_.canvas().showNotice(windowNotice(session_.columns(), session_.rows(), charset_));
       return;
     case Shown::Screen:
       break;

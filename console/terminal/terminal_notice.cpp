@@ -52,13 +52,14 @@ void wrapInto(std::vector<std::string>& lines, std::string_view paragraph, int w
   if (!line.empty()) lines.push_back(std::move(line));
 }
 
-std::vector<std::string> noticeLines(int columns, int rows, std::string_view request) {
+std::vector<std::string> noticeLines(int columns, int rows, const std::string& request,
+                                     Charset charset) {
   std::vector<std::string> lines;
   if (columns < 1 || rows < 1) return lines;
   const std::string size = std::to_string(columns) + " colonne per " + std::to_string(rows) +
                            " righe.";
-  wrapInto(lines, "La finestra è troppo piccola: " + size, columns);
-  wrapInto(lines, request, columns);
+  wrapInto(lines, utf8WithApostrophes("La finestra è troppo piccola: " + size, charset), columns);
+  wrapInto(lines, utf8WithApostrophes(request, charset), columns);
   if (static_cast<int>(lines.size()) > rows) lines.resize(static_cast<std::size_t>(rows));
   return lines;
 }
@@ -69,15 +70,16 @@ std::string neededSize() {
 
 }  // namespace
 
-std::vector<std::string> sizeNotice(int columns, int rows) {
+std::vector<std::string> sizeNotice(int columns, int rows, Charset charset) {
   return noticeLines(columns, rows,
-                     "Allarga la finestra ad almeno " + neededSize() + " per continuare.");
+                     "Allarga la finestra ad almeno " + neededSize() + " per continuare.", charset);
 }
 
-std::vector<std::string> windowNotice(int columns, int rows) {
+std::vector<std::string> windowNotice(int columns, int rows, Charset charset) {
   return noticeLines(columns, rows,
                      "Ne vedrai solo una parte, intorno al cursore: allarga la finestra ad "
-                     "almeno " + neededSize() + " per vedere tutto lo schermo.");
+                     "almeno " + neededSize() + " per vedere tutto lo schermo.",
+                     charset);
 }
 
 }  // namespace numeri

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "charset.h"
+
 namespace numeri {
 
 // The notice for a terminal of columns × rows, as UTF-8 lines wrapped at word
 // boundaries to the width (a word longer than the width is cut), at most rows
-// lines.
-std::vector<std::string> sizeNotice(int columns, int rows);
-std::vector<std::string> windowNotice(int columns, int rows);
+// lines; the accented vowels that charset lacks in their apostrophe form.
+std::vector<std::string> sizeNotice(int columns, int rows, Charset charset);
+std::vector<std::string> windowNotice(int columns, int rows, Charset charset);
 
 }  // namespace numeri

@@ -26,33 +26,38 @@ $expected"
 expect_out() { expect_lines "$HL_OUT" "standard output" "$@"; }
 expect_err() { expect_lines "$HL_ERR" "standard error" "$@"; }
 
-# Every example of every --help gives the output shown beside it.
-for program in $HL_LINE_PROGRAMS; do
-  HL_CASE="$program --help"
-  "$BIN/$program" --help >"$HL_DIR/help"
-  grep -qF "Uso: $program [--help | --version | " "$HL_DIR/help" || hl_fail "no usage line for the form"
-  command="" expected="" examples=0
-  check_example() {
-    [ -n "$command" ] || return 0
-    eval "run $command"
-    hl_expect_status 0
-    expect_out "${expected%$'\n'}"
-    examples=$((examples + 1))
-  }
-  while IFS= read -r line; do
-    if [[ "$line" =~ ^\ \ ($program(\ [^ ]+)+)\ {3,}(.*)$ ]]; then
-      check_example
-      command="${BASH_REMATCH[1]}" expected="${BASH_REMATCH[3]}"$'\n'
-    elif [[ -n "$command" && "$line" =~ ^\ {20,}(.*)$ ]]; then
-      expected+="${BASH_REMATCH[1]}"$'\n'
-    else
-      check_example
-      command=""
-    fi
-  done < <(sed -n '/^Esempi:/,/^$/p' "$HL_DIR/help")
-  check_example
-  [ "$examples" -eq 2 ] || hl_fail "$examples examples in --help, expected 2"
+# Every example of every --help gives the output shown beside it, in a UTF-8
+# locale and in the C locale, where both are written with ASCII marks.
+for locale in C.UTF-8 C; do
+  export LC_ALL=$locale
+  for program in $HL_LINE_PROGRAMS; do
+    HL_CASE="LC_ALL=$locale $program --help"
+    "$BIN/$program" --help >"$HL_DIR/help"
+    grep -qF "Uso: $program [--help | --version | " "$HL_DIR/help" || hl_fail "no usage line for the form"
+    command="" expected="" examples=0
+    check_example() {
+      [ -n "$command" ] || return 0
+      eval "run $command"
+      hl_expect_status 0
+      expect_out "${expected%$'\n'}"
+      examples=$((examples + 1))
+    }
+    while IFS= read -r line; do
+      if [[ "$line" =~ ^\ \ ($program(\ [^ ]+)+)\ {3,}(.*)$ ]]; then
+        check_example
+        command="${BASH_REMATCH[1]}" expected="${BASH_REMATCH[3]}"$'\n'
+      elif [[ -n "$command" && "$line" =~ ^\ {20,}(.*)$ ]]; then
+        expected+="${BASH_REMATCH[1]}"$'\n'
+      else
+        check_example
+        command=""
+      fi
+    done < <(sed -n '/^Esempi:/,/^$/p' "$HL_DIR/help")
+    check_example
+    [ "$examples" -eq 2 ] || hl_fail "$examples examples in --help, expected 2"
+  done
 done
+export LC_ALL=C.UTF-8
 
 # A bad argument: the dialogue's message after the program and the argument,
 # the others still answered, status 1.

@@ -40,7 +40,7 @@ HL_CASE="fattori >/dev/full, LC_ALL=C"
 HL_STATUS=0
 (cd "$HL_DIR" && LC_ALL=C timeout 30 "$BIN/fattori" <"$HL_IN" >/dev/full 2>"$HL_ERR") || HL_STATUS=$?
 hl_expect_status 255
-[ "$(cat "$HL_ERR")" = "fattori: non si puo scrivere sull'uscita standard." ] ||
+[ "$(cat "$HL_ERR")" = "fattori: non si puo' scrivere sull'uscita standard." ] ||
   hl_fail "standard error: '$(head -c 300 "$HL_ERR")'"
 
 # --help has nothing to hide either.

@@ -8,6 +8,8 @@
 #                            holds no control character and no row wider than 80
 #   hl_expect_line TEXT      some row of the transcript is exactly TEXT
 #   hl_expect_last_line TEXT the last row that is not blank is exactly TEXT
+#   hl_latin1_locale         makes the Latin-1 locale it_IT.ISO-8859-1 in the
+#                            scratch folder and exports LOCPATH to it
 set -euo pipefail
 
 : "${BIN:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/default/bin}"
@@ -79,4 +81,11 @@ hl_expect_last_line() {
   local last
   last="$(grep -v '^ *$' "$HL_OUT" | tail -n 1)"
   [ "$last" = "$1" ] || hl_fail "last row '$last', expected '$1'"
+}
+
+hl_latin1_locale() {
+  mkdir -p "$HL_DIR/locale"
+  localedef -i it_IT -f ISO-8859-1 "$HL_DIR/locale/it_IT.ISO-8859-1" ||
+    hl_fail "localedef cannot make it_IT.ISO-8859-1 (Debian package locales)"
+  export LOCPATH="$HL_DIR/locale"
 }

@@ -7,7 +7,7 @@
 
 namespace numeri::testing {
 
-ScriptedConsole::ScriptedConsole() { clearBreak(); }
+ScriptedConsole::ScriptedConsole(Charset charset) : device(charset), console(device) { clearBreak(); }
 
 ScriptedConsole::~ScriptedConsole() { clearBreak(); }
 

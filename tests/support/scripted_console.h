@@ -17,7 +17,8 @@ namespace numeri::testing {
 
 class ScriptedConsole {
  public:
-  ScriptedConsole();
+  // A console whose screen is shown in charset.
+  explicit ScriptedConsole(Charset charset = Charset::Utf8);
   ~ScriptedConsole();
 
   // Types UTF-8 text as keys ('\n' is Enter).
@@ -58,7 +59,7 @@ class ScriptedConsole {
   const Screen& screen() const { return console.screen(); }
 
   ScriptedDevice device;
-  Console console{device};
+  Console console;
 };
 
 // The facts of every answer a fresh Program, made from arguments, hands its
