@@ -92,7 +92,7 @@ def timed_rows(bin_dir, python, scratch):
         Timed("fattori 2095133040", run("fattori", "2095133040\nn"),
               [Peer("factor", peers.factor(2095133040), 0.5)]),
         Timed("treenne 113383", run("treenne", "113383\nx")),
-        Timed("cubicifre 999999999", run("cubicifre", "999999999\nn")),
+        Timed("cubicifre 12558", run("cubicifre", "12558\nn")),
     ]
 
 
@@ -131,7 +131,7 @@ def memory_rows(bin_dir, python):
         ("divisori 2095133040", run("divisori", "2095133040\nn"),
          "gp", peers.gp("print(divisors(2095133040))\n")),
         ("treenne 113383", run("treenne", "113383\nx"), None, None),
-        ("cubicifre 999999999", run("cubicifre", "999999999\nn"), None, None),
+        ("cubicifre 12558", run("cubicifre", "12558\nn"), None, None),
         ("diffquad 92680", run("diffquad", "92680\nn"), None, None),
         ("quadcifre 15999", run("quadcifre", "15999\nn"), None, None),
         ("crivello, tutti i primi", run("crivello", "x" * 10), None, None),

@@ -17,7 +17,7 @@ std::optional<std::int64_t> nextValue(std::int64_t value, std::size_t written) {
   // The start value itself is never a stop.
   if (written > 1 && std::find(StopValues.begin(), StopValues.end(), value) != StopValues.end())
     return std::nullopt;
-  return numeri::fuzz::partPowerSum(value, 3);
+  return numeri::fuzz::digitPowerSum(value, 3);
 }
 
 constexpr numeri::fuzz::SequenceRule Rule{8, "Da che numero iniziamo? (max 7 cifre) ", nextValue};

@@ -24,19 +24,18 @@ inline std::int64_t greatestCommonDivisor(std::int64_t a, std::int64_t b) {
   return a < 0 ? -a : a;
 }
 
-// The sum of the powers of the parts of n: its millions taken whole, then its
-// six lower digits, each with the sign of n.
-inline std::int64_t partPowerSum(std::int64_t n, int power) {
+// The sum of the powers of the decimal digits of n, each digit with the sign
+// of n: what the digit-sum programs state. A start of more than 7 digits,
+// whose millions part the programs would take whole, gives another sum, so a
+// program that took one fails this check.
+inline std::int64_t digitPowerSum(std::int64_t n, int power) {
   const std::int64_t sign = n < 0 ? -1 : 1;
-  std::int64_t rest = n * sign;
   std::int64_t sum = 0;
-  const auto add = [&](std::int64_t part) {
+  for (std::int64_t rest = n * sign; rest != 0; rest /= 10) {
     std::int64_t term = 1;
-    for (int k = 0; k < power; ++k) term *= part * sign;
+    for (int k = 0; k < power; ++k) term *= (rest % 10) * sign;
     sum += term;
-  };
-  for (int k = 0; k < 6; ++k, rest /= 10) add(rest % 10);
-  add(rest);
+  }
   return sum;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 std::optional<std::int64_t> nextValue(std::int64_t value, std::size_t) {
   if (value == 1 || value == 4) return std::nullopt;
-  return numeri::fuzz::partPowerSum(value, 2);
+  return numeri::fuzz::digitPowerSum(value, 2);
 }
 
 constexpr numeri::fuzz::SequenceRule Rule{8, "Da che numero iniziamo? (max 7 cifre) ", nextValue};

@@ -14,8 +14,8 @@ bool isCubeStopValue(std::int32_t n) {
 }
 
 std::string_view cubicifreRefusal(std::optional<std::int32_t> start) {
-  if (start && *start >= 1 && *start <= CubeStartMax) return "";
-  return "Deve essere un numero naturale da 1 a 999999999.";
+  if (start && *start >= 1 && *start <= SevenDigitsMax) return "";
+  return "Deve essere un numero naturale da 1 a 9999999 (al massimo 7 cifre).";
 }
 
 std::int32_t cubeDigitSum(std::int32_t n) {

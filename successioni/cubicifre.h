@@ -16,17 +16,13 @@ namespace numeri {
 // One value of each cycle the sequence can end in, in the order they are tested.
 inline constexpr std::array<std::int32_t, 9> CubeStopValues{1, 55, 153, 136, 160, 371, 370, 407, 919};
 
-// The largest start value accepted: from 1000000000 on the sequence need not
-// end, and from 1291000000 on the cube of the millions part leaves 32 bits.
-inline constexpr std::int32_t CubeStartMax = 999999999;
-
 // The sum of the cubes of the parts of n, each cube (p·p)·p. Stays in 32 bits
 // for -1290999999 <= n <= 1290999999.
 std::int32_t cubeDigitSum(std::int32_t n);
 
 bool isCubeStopValue(std::int32_t n);
 
-// Gives value the start n (1 ≤ n ≤ CubeStartMax) and each sum after it, up to
+// Gives value the start n (1 ≤ n ≤ 9999999) and each sum after it, up to
 // a stop value. The start is not tested: a stop value given at the start is
 // followed once around its cycle.
 template <class Value>

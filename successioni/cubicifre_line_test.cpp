@@ -19,26 +19,30 @@ LineRun runCubicifreLine(std::vector<std::string> arguments) {
 }
 
 TEST(CubicifreLine, OneLinePerStartUpToItsCycle) {
-  const LineRun run = runCubicifreLine({"12", "1000", "1", "153", "999999999", "$10"});
+  const LineRun run = runCubicifreLine({"12", "1000", "1", "153", "9999999", "$10"});
   EXPECT_EQ(run.out, (std::vector<std::string>{
                          "12 → 9 → 729 → 1080 → 513 → 153",
                          "1000 → 1",
                          "1 → 1",
                          "153 → 153",
-                         "999999999 → 997007373 → 991027713 → 973242993 → 921168882 → 781231722 → "
-                         "476379936 → 107852247 → 1226103 → 261 → 225 → 141 → 66 → 432 → 99 → 1458 → "
-                         "702 → 351 → 153",
+                         "9999999 → 5103 → 153",
                          "16 → 217 → 352 → 160",
                      }));
   EXPECT_EQ(run.status, 0);
 }
 
-TEST(CubicifreLine, OutsideOneTo999999999TheDialoguesLine) {
-  const LineRun run = runCubicifreLine({"0", "1000000000", "-5", "x", "3"});
+TEST(CubicifreLine, OutsideOneTo9999999TheDialoguesLine) {
+  const std::vector<std::string> refused = {"0",        "-5",         "-9999999",  "-10000000",
+                                            "10000000", "2147483647", "$80000000", "x"};
+  std::vector<std::string> arguments = refused;
+  arguments.push_back("3");
+  const LineRun run = runCubicifreLine(arguments);
   EXPECT_EQ(run.out, std::vector<std::string>{"3 → 27 → 351 → 153"});
-  const std::string Rule = "Deve essere un numero naturale da 1 a 999999999.";
-  EXPECT_EQ(run.err, (std::vector<std::string>{"cubicifre: 0: " + Rule, "cubicifre: 1000000000: " + Rule,
-                                               "cubicifre: -5: " + Rule, "cubicifre: x: " + Rule}));
+  std::vector<std::string> messages;
+  for (const std::string& argument : refused)
+    messages.push_back("cubicifre: " + argument +
+                       ": Deve essere un numero naturale da 1 a 9999999 (al massimo 7 cifre).");
+  EXPECT_EQ(run.err, messages);
   EXPECT_EQ(run.status, 1);
 }
 

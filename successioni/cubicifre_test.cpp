@@ -54,8 +54,8 @@ TEST(Cubicifre, FollowsTheSequenceUntilAStopValueTestedAfterEveryStep) {
       {"3", {3, 27, 351, 153}},
       {"1234567", {1234567, 784, 919}},
       {"9999999", {9999999, 5103, 153}},
+      {"$98967F", {9999999, 5103, 153}},
       {"12558", {12558, 771, 687, 1071, 345, 216, 225, 141, 66, 432, 99, 1458, 702, 351, 153}},
-      {"12345678", {12345678, 3015, 153}},
   };
   // Each stop value's cycle, from it round.
   const std::map<std::int64_t, std::vector<std::int64_t>> cycles = {
@@ -79,26 +79,18 @@ TEST(Cubicifre, FollowsTheSequenceUntilAStopValueTestedAfterEveryStep) {
   }
 }
 
-TEST(Cubicifre, NineDigitValuesRunTogether) {
-  ScriptedConsole s;
-  s.type("999999999\n");
-  s.runProgram<Cubicifre>();
-  EXPECT_EQ(s.rows(7, 11),
-            "999999999997007373991027713973242993921168882781231722476379936107852247 1226103\n"
-            "     261     225     141      66     432      99    1458     702     351     153\n"
-            "\n"
-            "\n"
-            "Ancora? (s/n)\n");
-}
-
-TEST(Cubicifre, RefusesStartValuesWhoseSequenceNeedNotEnd) {
-  for (const char* typed : {"0", "-5", "1000000000", "2147483647", "abc"}) {
+// Below 1 the sequence need not end; above 7 digits the millions part would
+// be cubed whole and the sum stated false (12345678 would give 3015, not 1296).
+TEST(Cubicifre, RefusesWhatIsNotANaturalNumberOfAtMostSevenDigits) {
+  for (const char* typed : {"0", "-5", "-9999999", "-10000000", "10000000", "12345678",
+                            "999999999", "2147483647", "$80000000", "abc"}) {
     SCOPED_TRACE(typed);
     TranscriptConsole t;
     t.runProgram<Cubicifre>(std::string(typed) + "\n");
     EXPECT_EQ(t.transcript(),
               join({opening(Title, Prompt + typed),
-                    {"Deve essere un numero naturale da 1 a 999999999.", "", "Ancora? (s/n)"}}));
+                    {"Deve essere un numero naturale da 1 a 9999999 (al massimo 7 cifre).", "",
+                     "Ancora? (s/n)"}}));
   }
 }
 

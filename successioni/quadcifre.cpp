@@ -16,9 +16,8 @@ std::int32_t squareDigitSum(std::int32_t n) {
 
 std::string_view quadcifreRefusal(std::optional<std::int32_t> start) {
   // 0 maps to itself and would never reach 1 or 4.
-  if (start && *start != 0) return "";
-  // The smallest value has no decimal form readNumber takes: it is written in hex.
-  return "Deve essere un intero da -2147483648 (scritto $80000000) a 2147483647, non 0.";
+  if (start && *start != 0 && *start >= -SevenDigitsMax && *start <= SevenDigitsMax) return "";
+  return "Deve essere un intero da -9999999 a 9999999 (al massimo 7 cifre), diverso da 0.";
 }
 
 void Quadcifre::run(Console& console) {

@@ -44,13 +44,11 @@ TEST(Quadcifre, FollowsTheSequenceUntilOneOrFour) {
       {"9999999", {9999999, 567, 110, 2, 4}},
       {"15999",
        {15999, 269, 121, 6, 36, 45, 41, 17, 50, 25, 29, 85, 89, 145, 42, 20, 4}},
-      {"12345678", {12345678, 343, 34, 25, 29, 85, 89, 145, 42, 20, 4}},
-      {"2147483647", {2147483647, 4609799, 344, 41, 17, 50, 25, 29, 85, 89, 145, 42, 20, 4}},
       {"-5", {-5, 25, 29, 85, 89, 145, 42, 20, 4}},
       {"-1", {-1, 1}},
-      // The smallest value: its parts -2147, -4, -8, -3, -6, -4, -8.
-      {"$80000000", {-2147483647 - 1, 4609814, 214, 21, 5, 25, 29, 85, 89, 145, 42, 20, 4}},
-      {"-$80000000", {-2147483647 - 1, 4609814, 214, 21, 5, 25, 29, 85, 89, 145, 42, 20, 4}},
+      // The smallest start fills its field of 8 exactly.
+      {"-9999999", {-9999999, 567, 110, 2, 4}},
+      {"-$98967F", {-9999999, 567, 110, 2, 4}},
   };
   const std::vector<std::int64_t> cycleOfFour{4, 16, 37, 58, 89, 145, 42, 20};
   for (const Case& c : cases) {
@@ -69,26 +67,18 @@ TEST(Quadcifre, FollowsTheSequenceUntilOneOrFour) {
   }
 }
 
-TEST(Quadcifre, AValueWiderThanItsFieldShiftsTheFieldsAfterIt) {
-  ScriptedConsole s;
-  s.type("-12345678\n");
-  s.runProgram<Quadcifre>();
-  EXPECT_EQ(s.rows(7, 10),
-            "-12345678     343      34      25      29      85      89     145      42      2\n"
-            "0       4\n"
-            "\n"
-            "Ancora? (s/n)\n");
-}
-
-TEST(Quadcifre, RefusesZeroAndWhatIsNotANumber) {
-  for (const char* typed : {"0", "abc", "2147483648", "-2147483648"}) {
+// Above 7 digits the millions part would be squared whole, and the sum
+// stated would be false (12345678 would give 343, not 204).
+TEST(Quadcifre, RefusesZeroWhatIsNotANumberAndMoreThanSevenDigits) {
+  for (const char* typed : {"0", "abc", "10000000", "-10000000", "12345678", "2147483647",
+                            "$80000000", "2147483648"}) {
     SCOPED_TRACE(typed);
     TranscriptConsole t;
     t.runProgram<Quadcifre>(std::string(typed) + "\n");
     EXPECT_EQ(t.transcript(),
               join({opening(Title, Prompt + typed),
-                    {"Deve essere un intero da -2147483648 (scritto $80000000) a 2147483647, non 0.", "",
-                     "Ancora? (s/n)"}}));
+                    {"Deve essere un intero da -9999999 a 9999999 (al massimo 7 cifre), diverso da 0.",
+                     "", "Ancora? (s/n)"}}));
   }
 }
 

@@ -14,9 +14,14 @@ using DigitParts = std::array<std::int32_t, 7>;
 
 DigitParts splitDigits(std::int32_t n);
 
-// What the two digit-sum programs share on the screen: the prompt (whose limit
-// is not enforced) and the field of every value.
+// What the two digit-sum programs share on the screen: the prompt and the
+// field of every value.
 inline constexpr std::string_view DigitsPrompt = "Da che numero iniziamo? (max 7 cifre) ";
 inline constexpr int DigitsFieldWidth = 8;
+
+// The largest start value of the prompt's 7 digits. Above it the millions part
+// has more than one digit and the sum would be false (12345678 would give
+// 12² + 3² + … = 343, not 204), so both programs refuse it.
+inline constexpr std::int32_t SevenDigitsMax = 9999999;
 
 }  // namespace numeri

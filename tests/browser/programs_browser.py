@@ -43,8 +43,8 @@ PROGRAMS = {
     ]),
     "cubicifre": ("8", [
         ("", "Da che numero iniziamo\\?"),
-        ("999999999\n", 8, "     261     225     141      66     432      99    1458     702     351     153"),
-        ("", 11, "Ancora? (s/n)"),
+        ("12558\n", 8, "      99    1458     702     351     153"),
+        ("", 10, "Ancora? (s/n)"),
     ]),
     "treenne": ("9", [
         ("", "Con che numero proviamo\\? \\(max=2147483646\\)"),

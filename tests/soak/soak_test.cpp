@@ -18,6 +18,7 @@
 #include "periodo.h"
 #include "prime_table_fixture.h"
 #include "quadcifre.h"
+#include "split_digits.h"
 #include "soak_user.h"
 #include "sviluppo.h"
 #include "treenne.h"
@@ -38,8 +39,8 @@ Typed anyKey(std::mt19937& random) {
 }
 
 Typed diffquadNumber(std::mt19937& random) { return mostlyIn(random, 1, DiffquadMax); }
-Typed cubicifreStart(std::mt19937& random) { return mostlyIn(random, 1, 999999999); }
-Typed quadcifreStart(std::mt19937& random) { return mostlyIn(random, 1, 2147483647); }
+Typed cubicifreStart(std::mt19937& random) { return mostlyIn(random, 1, SevenDigitsMax); }
+Typed quadcifreStart(std::mt19937& random) { return mostlyIn(random, 1, SevenDigitsMax); }
 // Start values from 113383 on may end the program at its overflow stop.
 Typed treenneStart(std::mt19937& random) {
   switch (random() % 8) {
