@@ -5,8 +5,17 @@
 
 namespace numeri {
 
+namespace {
+
+// The dialogue's fixed line, "non superiore a 92680", would be false for 0.
+std::string_view lineRefusal(std::optional<std::int32_t> n) {
+  return diffquadRefusal(n).empty() ? "" : "Deve essere un numero naturale da 1 a 92680.";
+}
+
+}  // namespace
+
 void answerDiffquad(std::span<char* const> arguments, LineOutput& out) {
-  const auto n = takeArgument(arguments[0], out, diffquadRefusal);
+  const auto n = takeArgument(arguments[0], out, lineRefusal);
   if (!n) return;
   const auto count = forEachExpression(*n, [&](std::int32_t a, std::int32_t b) {
     out.writeNumber(*n);
@@ -20,9 +29,10 @@ void answerDiffquad(std::span<char* const> arguments, LineOutput& out) {
     out.writeExponent(2);
     out.endLine();
   });
+  // The dialogue's fixed line has no singular.
   out.writeText(CountOpening);
   out.writeNumber(count);
-  out.writeText(CountMiddle);
+  out.writeText(count == 1 ? " espressione di " : CountMiddle);
   out.writeNumber(*n);
   out.writeText(CountClosing);
   out.endLine();

@@ -20,8 +20,8 @@ LineRun runDiffquadLine(std::vector<std::string> arguments, Charset charset = Ch
 }
 
 std::string count(int count, int n) {
-  return "Ho trovato " + std::to_string(count) + " espressioni di " + std::to_string(n) +
-         " come differenza di due quadrati.";
+  return "Ho trovato " + std::to_string(count) + (count == 1 ? " espressione di " : " espressioni di ") +
+         std::to_string(n) + " come differenza di due quadrati.";
 }
 
 TEST(DiffquadLine, EachExpressionThenTheCount) {
@@ -31,7 +31,8 @@ TEST(DiffquadLine, EachExpressionThenTheCount) {
   };
   const Case cases[] = {
       {"15", {"15 = 4² − 1²", "15 = 8² − 7²", count(2, 15)}},
-      {"1", {"1 = 1² − 0²", count(1, 1)}},
+      {"1", {"1 = 1² − 0²", "Ho trovato 1 espressione di 1 come differenza di due quadrati."}},
+      {"3", {"3 = 2² − 1²", count(1, 3)}},
       {"2", {count(0, 2)}},
       {"$10", {"16 = 4² − 0²", "16 = 5² − 3²", count(2, 16)}},
       {"92680",
@@ -48,8 +49,8 @@ TEST(DiffquadLine, EachExpressionThenTheCount) {
             (std::vector<std::string>{"15 = 4^2 - 1^2", "15 = 8^2 - 7^2", count(2, 15)}));
 }
 
-TEST(DiffquadLine, OutsideOneTo92680TheDialoguesRule) {
-  const std::string Rule = "Deve essere un numero naturale non superiore a 92680.";
+TEST(DiffquadLine, OutsideOneTo92680TheRangeFromOne) {
+  const std::string Rule = "Deve essere un numero naturale da 1 a 92680.";
   for (const char* argument : {"0", "92681", "-15", "quindici", "2147483648"}) {
     const LineRun run = runDiffquadLine({argument});
     EXPECT_TRUE(run.out.empty());
@@ -77,6 +78,8 @@ TEST(DiffquadLine, AgreesWithTheDialogue) {
       std::string text = cp437ToUtf8(screen.rowText(row));
       if (text.empty()) continue;
       if (const auto minus = text.find("²-"); minus != std::string::npos) text.replace(minus, 3, "² − ");
+      // The dialogue's fixed line keeps the plural for one expression too.
+      if (text.starts_with("Ho trovato 1 espressioni")) text.replace(13, 11, "espressione");
       listed.push_back(text);
     }
     ++compared;

@@ -34,10 +34,10 @@ TEST(FattoriLine, OneLinePerNumberInTheSchoolNotation) {
   };
   const Case cases[] = {
       {"360", "360 = 2³ · 3² · 5"},
-      {"0", "0 = 0"},
+      {"0", "0: non ha una scomposizione in fattori primi, perché nessun prodotto di numeri primi vale 0."},
       {"1", "1 = 1"},
       {"2", "2 = 2"},
-      {"-0", "0 = 0"},
+      {"-0", "0: non ha una scomposizione in fattori primi, perché nessun prodotto di numeri primi vale 0."},
       {"2147483647", "2147483647 = 2147483647"},
       {"1073741824", "1073741824 = 2³⁰"},
       {"2147117569", "2147117569 = 46337²"},
@@ -114,8 +114,9 @@ TEST(FattoriLine, AgreesWithTheDialogue) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string expected = line.out[i];
     for (std::size_t at; (at = expected.find(" * ")) != std::string::npos;) expected.replace(at, 3, "*");
-    // The dialogue writes nothing after "1 = ".
+    // The dialogue writes nothing after "1 = ", and 0 as "0 = 0".
     if (arguments[i] == "1") expected = "1 =";
+    if (arguments[i] == "0") expected = "0 = 0";
     ASSERT_EQ(dialogueFactorization(passes[i]), expected) << arguments[i];
   }
 }

@@ -66,6 +66,14 @@ hl_expect_status 1
 expect_out "12 = 2² · 3" "13 = 13"
 expect_err "fattori: tredici: Deve essere un numero naturale non superiore a 2147483647."
 
+# Where the dialogue's fixed line would be false for 0, the line form says the range.
+run diffquad 0
+hl_expect_status 1
+expect_err "diffquad: 0: Deve essere un numero naturale da 1 a 92680."
+run fattori 0 1
+hl_expect_status 0
+expect_out "0: non ha una scomposizione in fattori primi, perché nessun prodotto di numeri primi vale 0." "1 = 1"
+
 run periodo 1 64001
 hl_expect_status 1
 [ ! -s "$HL_OUT" ] || hl_fail "an answer for a refused fraction"
@@ -104,7 +112,7 @@ HL_CASE="LC_ALL=C"
 LC_ALL=C run fattori 360
 expect_out "360 = 2^3 * 3^2 * 5"
 LC_ALL=C run diffquad 3
-expect_out "3 = 2^2 - 1^2" "Ho trovato 1 espressioni di 3 come differenza di due quadrati."
+expect_out "3 = 2^2 - 1^2" "Ho trovato 1 espressione di 3 come differenza di due quadrati."
 LC_ALL=C run treenne 4 2147483647
 expect_out "4 -> 2 -> 1" "2147483647 (Si supera MaxLongInt)"
 
