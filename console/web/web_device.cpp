@@ -116,36 +116,34 @@ void WebDevice::answer(const Screen& screen, const Answer& answer) {
   numeri_page_answer(facts_.data(), static_cast<int>(facts_.size()));
 }
 
-void WebDevice::press(Key key) {
+bool WebDevice::press(Key key) {
   // The break key acts at once, also on a program that is computing.
   if (!key.extended && key.code == BreakKeyCode) requestBreak();
-  keys_.push(key);
+  return keys_.push(key);
 }
 
-bool WebDevice::pressKey(std::string_view name, WebModifiers mods) {
-  const auto key = webKey(name, mods);
-  if (!key) return false;
-  press(*key);
+bool WebDevice::type(char32_t ch) {
+  if (keys_.room() == 0) return false;
+  if (const auto key = typing_.feed(ch)) keys_.push(*key);
   return true;
-}
-
-void WebDevice::paste(std::string_view text) {
-  for (const Key key : pastedKeys(text)) press(key);
 }
 
 }  // namespace numeri
 
-// Called by the page's event handlers while the program sleeps.
+// Called by the page's event handlers, while the program sleeps or between
+// two of its frames; they answer at once (see web/page/device.js).
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int numeri_key(const char* name, int shift, int ctrl, int alt, int meta) {
+EMSCRIPTEN_KEEPALIVE int numeri_press(int code, int extended) {
   numeri::WebDevice* device = numeri::WebDevice::current();
-  if (device == nullptr) return 0;
-  return device->pressKey(name, {shift != 0, ctrl != 0, alt != 0, meta != 0}) ? 1 : 0;
+  const auto byte = static_cast<std::uint8_t>(code);
+  const numeri::Key key = extended != 0 ? numeri::Key::scanCode(byte) : numeri::Key::character(byte);
+  return device != nullptr && device->press(key) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void numeri_paste(const char* text) {
-  if (numeri::WebDevice* device = numeri::WebDevice::current()) device->paste(text);
+EMSCRIPTEN_KEEPALIVE int numeri_type(int codePoint) {
+  numeri::WebDevice* device = numeri::WebDevice::current();
+  return device != nullptr && device->type(static_cast<char32_t>(codePoint)) ? 1 : 0;
 }
 
 }

@@ -48,11 +48,11 @@ class WebDevice : public Device {
   bool takesAnswers() const override { return true; }
   void answer(const Screen& screen, const Answer& answer) override;
 
-  // From the page's events. Whether the page took the key (it then keeps the
-  // browser from acting on it).
-  bool pressKey(std::string_view name, WebModifiers mods);
-  void paste(std::string_view text);
-  void press(Key key);
+  // From the page's events: a key, or a character of typed text. False when
+  // the keys' queue is full: the page keeps the key until the program has
+  // taken some. The break key acts at once all the same.
+  bool press(Key key);
+  bool type(char32_t ch);
   // Adds a screen's rows with text to the transcript (it is about to be replaced).
   void keepInTranscript(const Screen& screen);
 
@@ -73,6 +73,7 @@ class WebDevice : public Device {
 
   static WebDevice* current_;
   KeyQueue keys_;
+  TypedText typing_;
   FrameTracker frame_;
   Cursor cursor_;
   std::string html_;

@@ -34,7 +34,9 @@ std::optional<Key> characterKey(char32_t ch, WebModifiers mods) {
   // Ctrl with AltGr (as some systems report AltGr) still types a character.
   const bool altGr = mods.ctrl && mods.alt;
   if (mods.ctrl && !altGr) {
-    if (ch == BreakLetter || ch == BreakLetter - 'a' + 'A') return Key::character(BreakKeyCode);
+    // Ctrl-Shift-C opens the browser's tools, and copies in many terminals.
+    const bool breakLetter = ch == BreakLetter || ch == BreakLetter - 'a' + 'A';
+    if (breakLetter && !mods.shift) return Key::character(BreakKeyCode);
     return std::nullopt;  // Ctrl-R, Ctrl-L, Ctrl-Plus, ... stay the browser's
   }
   // Alt with a letter or digit is a browser or system shortcut; Alt (Option)
@@ -75,21 +77,28 @@ std::optional<Key> navigation(std::string_view name, WebModifiers mods) {
   return std::nullopt;
 }
 
-// "F1".."F12" as 1..12, else 0.
+// "F1".."F12" as 1..12 (a name of NamedWebKeys), else 0.
 int functionNumber(std::string_view name) {
-  if (name.size() < 2 || name.size() > 3 || name[0] != 'F') return 0;
+  if (name.size() < 2 || name[0] != 'F') return 0;
   int number = 0;
   for (const char digit : name.substr(1)) {
     if (digit < '0' || digit > '9') return 0;
     number = number * 10 + (digit - '0');
   }
-  return number >= 1 && number <= 12 && name[1] != '0' ? number : 0;
+  return number;
 }
 
 std::optional<Key> function(int number, WebModifiers mods) {
-  // F5 reloads and F11 fills the screen; Alt-F4 closes the window.
-  if (number == 5 || number == 11 || mods.alt) return std::nullopt;
+  // F5 reloads, F11 fills the screen, F12 opens the browser's tools; Alt-F4
+  // closes the window. No program asks for these.
+  if (number == 5 || number == 11 || number == 12 || mods.alt) return std::nullopt;
   return functionKey(number, {mods.shift, mods.ctrl, false});
+}
+
+bool isNamedKey(std::string_view name) {
+  for (const std::string_view named : NamedWebKeys)
+    if (named == name) return true;
+  return false;
 }
 
 }  // namespace
@@ -97,7 +106,7 @@ std::optional<Key> function(int number, WebModifiers mods) {
 std::optional<Key> webKey(std::string_view name, WebModifiers mods) {
   if (mods.meta) return std::nullopt;
   if (const auto ch = singleCharacter(name)) return characterKey(*ch, mods);
-  if (mods.alt && !mods.ctrl) return std::nullopt;
+  if (!isNamedKey(name) || (mods.alt && !mods.ctrl)) return std::nullopt;
   if (name == "Enter") return Key::character(EnterKey);
   if (name == "Backspace") return Key::character(BackspaceKey);
   if (name == "Escape") return Key::character(EscapeKey);
@@ -109,25 +118,14 @@ std::optional<Key> webKey(std::string_view name, WebModifiers mods) {
   return navigation(name, mods);
 }
 
-std::vector<Key> pastedKeys(std::string_view text) {
-  std::vector<Key> keys;
-  Utf8Decoder decoder;
-  bool afterCarriageReturn = false;
-  for (const char byte : text) {
-    const auto ch = decoder.feed(static_cast<std::uint8_t>(byte));
-    if (!ch) continue;
-    const bool lineFeedOfPair = afterCarriageReturn && *ch == '\n';
-    afterCarriageReturn = *ch == '\r';
-    if (lineFeedOfPair) continue;
-    if (*ch == '\n' || *ch == '\r') {
-      keys.push_back(Key::character(EnterKey));
-    } else if (*ch == '\t') {
-      keys.push_back(Key::character(TabKey));
-    } else if (const auto cp = unicodeToCp437(*ch)) {
-      keys.push_back(Key::character(*cp));
-    }
-  }
-  return keys;
+std::optional<Key> TypedText::feed(char32_t ch) {
+  const bool lineFeedOfPair = afterCarriageReturn_ && ch == '\n';
+  afterCarriageReturn_ = ch == '\r';
+  if (lineFeedOfPair) return std::nullopt;
+  if (ch == '\n' || ch == '\r') return Key::character(EnterKey);
+  if (ch == '\t') return Key::character(TabKey);
+  if (const auto byte = unicodeToCp437(ch)) return Key::character(*byte);
+  return std::nullopt;
 }
 
 }  // namespace numeri

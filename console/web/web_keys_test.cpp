@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace numeri {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 constexpr WebModifiers None{};
 constexpr WebModifiers Shift{true, false, false, false};
 constexpr WebModifiers Ctrl{false, true, false, false};
+constexpr WebModifiers CtrlShift{true, true, false, false};
 constexpr WebModifiers Alt{false, false, true, false};
 constexpr WebModifiers AltGr{false, true, true, false};
 constexpr WebModifiers Meta{false, false, false, true};
@@ -46,7 +49,6 @@ TEST(WebKeys, KeysBecomeThePcCodesTheTerminalGives) {
       {"Escape", None, ch(27)},
       {"F1", None, scan(59)},
       {"F10", None, scan(68)},
-      {"F12", None, scan(134)},
       {"F1", Shift, scan(84)},
       {"F2", Ctrl, scan(95)},
       {"Home", None, scan(71)},
@@ -79,6 +81,8 @@ TEST(WebKeys, TheBrowserKeepsItsShortcutsAndKeysWithoutAPcForm) {
       {"v", Ctrl, std::nullopt},      // paste comes as a paste event
       {"F5", None, std::nullopt},     // reload
       {"F11", None, std::nullopt},    // full screen
+      {"F12", None, std::nullopt},    // the browser's tools
+      {"F12", Shift, std::nullopt},
       {"F5", Ctrl, std::nullopt},
       {"F4", Alt, std::nullopt},      // closes the window
       {"ArrowLeft", Alt, std::nullopt},  // history
@@ -86,11 +90,16 @@ TEST(WebKeys, TheBrowserKeepsItsShortcutsAndKeysWithoutAPcForm) {
       {"Tab", Ctrl, std::nullopt},
       {"f", Alt, std::nullopt},       // the browser's menu
       {"c", Meta, std::nullopt},
+      {"C", CtrlShift, std::nullopt},  // the browser's tools
       {"Shift", Shift, std::nullopt},
       {"Control", Ctrl, std::nullopt},
       {"Dead", None, std::nullopt},
       {"Unidentified", None, std::nullopt},
       {"F13", None, std::nullopt},
+      {"F99", None, std::nullopt},
+      {"AltGraph", AltGr, std::nullopt},
+      {"Meta", Meta, std::nullopt},
+      {"CapsLock", None, std::nullopt},
       {"F0", None, std::nullopt},
       {"€", None, std::nullopt},      // no CP437 form
       {"\xC3", None, std::nullopt},   // broken UTF-8
@@ -102,14 +111,33 @@ TEST(WebKeys, TheBrowserKeepsItsShortcutsAndKeysWithoutAPcForm) {
   }
 }
 
-TEST(WebKeys, APasteTypesItsTextInOrderWithLineEndsAsEnter) {
-  EXPECT_EQ(pastedKeys("12\r\n3\n\n4\r5\tè"),
+// Each name the page's table may list reaches the program when pressed alone,
+// but the three the browser keeps: a misspelt name would reach nothing.
+TEST(WebKeys, EveryNamedKeyIsTakenAloneButTheBrowsersThree) {
+  for (const std::string_view name : NamedWebKeys) {
+    SCOPED_TRACE(name);
+    const bool browsers = name == "F5" || name == "F11" || name == "F12";
+    EXPECT_EQ(webKey(name, None).has_value(), !browsers);
+  }
+}
+
+std::vector<Key> typed(std::u32string_view text) {
+  TypedText typing;
+  std::vector<Key> keys;
+  for (const char32_t ch : text)
+    if (const auto key = typing.feed(ch)) keys.push_back(*key);
+  return keys;
+}
+
+TEST(WebKeys, TypedTextGivesItsKeysInOrderWithLineEndsAsEnter) {
+  EXPECT_EQ(typed(U"12\r\n3\n\n4\r5\t\u00E8"),
             (std::vector<Key>{ch('1'), ch('2'), ch(13), ch('3'), ch(13), ch(13), ch('4'), ch(13),
                               ch('5'), ch(9), ch(0x8A)}));
-  // Control characters (the break key among them) and characters without a
-  // CP437 form are left out.
-  EXPECT_EQ(pastedKeys("a\x03\x1b\x7f€b"), (std::vector<Key>{ch('a'), ch('b')}));
-  EXPECT_TRUE(pastedKeys("").empty());
+  // Two line ends in a row are two Enters, CR CR LF too.
+  EXPECT_EQ(typed(U"\r\r\n\n\r"), (std::vector<Key>{ch(13), ch(13), ch(13), ch(13)}));
+  // Control characters (the break key among them), characters without a
+  // CP437 form and a lone surrogate give nothing.
+  EXPECT_EQ(typed(U"a\x03\x1b\x7f\u20ACb\xD800"), (std::vector<Key>{ch('a'), ch('b')}));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class Menu(BrowserTest):
                 page = self.open(fragment)
                 page.wait_text(first_screen)
                 self.assertEqual(page.script("return document.getElementById('programma').textContent"), label)
-                self.assertEqual(page.script("return document.title"), label + " · numeri")
+                self.assertEqual(page.script("return document.title"), label + " — numeri")
                 page.ctrl("c")
                 page.wait_row(3, MENU_TITLE)
                 self.assertEqual(page.script("return document.getElementById('programma').textContent"), "numeri")

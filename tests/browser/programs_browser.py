@@ -72,7 +72,7 @@ class Programs(BrowserTest):
                         page.wait_text(step[1])
                     else:
                         page.wait_row(step[1], step[2])
-                self.assertEqual(page.script("return document.title"), name + " · numeri")
+                self.assertEqual(page.script("return document.title"), name + " — numeri")
                 page.type("n")
                 page.wait_row(3, "║" + " " * 33 + "N U M E R I" + " " * 34 + "║")
                 self.assertEqual(page.script("return document.title"), "numeri")

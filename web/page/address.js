@@ -1,15 +1,28 @@
-// The page's address: the program named after the # starts first.
+// The page's address: #fattori starts that program, and #fattori=360 also
+// types its values, each followed by Enter, as a worksheet's link does.
 
-// The name after the #, or "" when there is none or it is not a valid escape.
-export function programInHash(hash) {
+// { program, values } from the address's #, or no program when it has none
+// or holds a broken escape.
+export function parseLink(hash) {
+  const link = hash.replace(/^#/, "");
+  const equals = link.indexOf("=");
+  const parts = equals < 0 ? [link] : [link.slice(0, equals), ...link.slice(equals + 1).split(",")];
   try {
-    return decodeURIComponent(hash.slice(1));
+    const [program, ...values] = parts.map(decodeURIComponent);
+    return { program, values: values.filter((value) => value !== "") };
   } catch {
-    return "";
+    return { program: "", values: [] };
   }
 }
 
-// Another program after the #: start afresh with it.
-export function reloadOnNewHash(window) {
-  window.addEventListener("hashchange", () => window.location.reload());
+// The # of a program with its values; "" for the menu.
+export function linkHash(program, values = []) {
+  if (!program) return "";
+  const typed = values.map(encodeURIComponent).join(",");
+  return "#" + encodeURIComponent(program) + (typed ? "=" + typed : "");
+}
+
+// What a link types: its values, each followed by Enter.
+export function typedValues(values) {
+  return values.map((value) => value + "\n").join("");
 }

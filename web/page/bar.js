@@ -2,7 +2,9 @@
 // modules add, and one notice at a time.
 import { PageEvents } from "./events.js";
 
-export function createBar({ document, label, controls, notice, events }) {
+// afterUse gives the keyboard back to the screen once a button was used, by
+// the mouse or by its access key.
+export function createBar({ document, label, controls, notice, events, afterUse }) {
   const bar = {
     say(text) {
       notice.textContent = text;
@@ -15,7 +17,10 @@ export function createBar({ document, label, controls, notice, events }) {
       button.id = id;
       button.textContent = text;
       if (accessKey) button.accessKey = accessKey;
-      button.addEventListener("click", () => use());
+      button.addEventListener("click", () => {
+        use();
+        afterUse();
+      });
       controls.appendChild(button);
       return button;
     },

@@ -8,12 +8,13 @@ import { createFakeDocument, FakeElement } from "./fake_document.js";
 function setUp() {
   const events = createEvents();
   const parts = { label: new FakeElement("span"), controls: new FakeElement("span"), notice: new FakeElement("span") };
-  const bar = createBar({ document: createFakeDocument(), events, ...parts });
-  return { bar, events, ...parts };
+  const focus = { back: 0 };
+  const bar = createBar({ document: createFakeDocument(), events, ...parts, afterUse: () => focus.back++ });
+  return { bar, events, focus, ...parts };
 }
 
-test("added buttons come in order, with their access keys, and do what they were given", () => {
-  const { bar, controls } = setUp();
+test("added buttons come in order, with their access keys, do what they were given, and give the keyboard back", () => {
+  const { bar, controls, focus } = setUp();
   const used = [];
   bar.addButton({ id: "copia", text: "Copia il testo", accessKey: "c", use: () => used.push("copia") });
   bar.addButton({ id: "altro", text: "Altro", use: () => used.push("altro") });
@@ -22,6 +23,7 @@ test("added buttons come in order, with their access keys, and do what they were
   controls.children[1].click();
   controls.children[0].click();
   assert.deepEqual(used, ["altro", "copia"]);
+  assert.equal(focus.back, 2);
 });
 
 test("the bar names the running program and clears its notice when one starts or ends", () => {

@@ -9,6 +9,9 @@ export const PageEvents = Object.freeze({
   closed: "closed",
   // The program began to wait for a key.
   keyWait: "keyWait",
+  // ({ key } or { text }) The page gave the program a key, by its
+  // KeyboardEvent name, or typed text, in the order the program takes them.
+  typed: "typed",
   // Rows of the screen were drawn afresh or scrolled.
   rowsDrawn: "rowsDrawn",
   // (facts) The program wrote an answer, which the screen shows: its

@@ -1,5 +1,9 @@
 // The page around the module: builds the page's modules on its elements and
 // hands the module the calls its device makes (Module.numeriPage).
+import { BreakKeyCode, ProgramKeys } from "numeri-program-keys";
+
+import { parseLink } from "./address.js";
+import { createAnswers } from "./answers.js";
 import { createBar } from "./bar.js";
 import { startBlinking } from "./blink.js";
 import { createClipboard } from "./clipboard.js";
@@ -8,8 +12,12 @@ import { createEvents, PageEvents } from "./events.js";
 import { fitToWindow } from "./fit.js";
 import { createFocus } from "./focus.js";
 import { createFrames } from "./frames.js";
+import { followProgramsInHistory } from "./history.js";
+import { createKeyOwners } from "./key_owners.js";
 import { listenToKeys } from "./keys.js";
-import { programInHash, reloadOnNewHash } from "./address.js";
+import { createLauncher } from "./launcher.js";
+import { addLinkControl } from "./link_control.js";
+import { createProgramState } from "./program_state.js";
 import { createScreen } from "./screen.js";
 import { addSessionTextControls } from "./session_text.js";
 import { createSleeper } from "./sleeper.js";
@@ -23,6 +31,7 @@ const input = element("tastiera");
 
 const numeriModule = {};
 const events = createEvents();
+const state = createProgramState(events);
 const sleeper = createSleeper();
 const screen = createScreen({ document, screen: screenBox, rowsBox: element("righe"),
                               cursor: element("cursore"), events });
@@ -30,18 +39,30 @@ const transcript = createTranscript(screen);
 const frames = createFrames({ sleeper, events, requestAnimationFrame: (f) => requestAnimationFrame(f),
                               channel: new MessageChannel() });
 const focus = createFocus({ window, screen: screenBox, input });
-const device = createDevice({ module: numeriModule, sleeper });
+const owners = createKeyOwners(ProgramKeys);
+const device = createDevice({ module: numeriModule, sleeper, events, breakKeyCode: BreakKeyCode });
+const answers = createAnswers(events);
+const launcher = createLauncher({ events, device, owners, screen, state });
 const bar = createBar({ document, label: element("programma"), controls: element("comandi"),
-                        notice: element("avviso"), events });
+                        notice: element("avviso"), events, afterUse: focus.toScreen });
 const clipboard = createClipboard({ window, document, navigator, afterCommand: focus.toScreen });
 
 addSessionTextControls({ document, bar, transcript, clipboard, events });
+addLinkControl({ window, bar, clipboard, state, answers });
 followProgramInTitle(document, events);
-listenToKeys({ document, input, device, focus });
-listenToTyping({ document, input, device });
+listenToKeys({ document, input, owners, device, focus, breakKeyCode: BreakKeyCode });
+listenToTyping({ document, input, owners, device });
+followProgramsInHistory({ window, events, state, start: launcher.start,
+                          stop: () => device.press(BreakKeyCode, "c") });
 startBlinking(screenBox);
 fitToWindow({ window, screen: screenBox, bar: element("barra") });
-reloadOnNewHash(window);
+
+// A tap on a menu line starts its program.
+screenBox.addEventListener("pointerup", (event) => {
+  if (event.pointerType === "mouse") return;
+  const cell = screen.cellAt(event.clientX, event.clientY);
+  if (cell !== null) launcher.tap(cell.column, cell.row);
+});
 
 // When the program first waited for a key (the menu is up) and last did, for
 // the tests and the benchmark.
@@ -51,6 +72,10 @@ events.on(PageEvents.keyWait, () => {
   lastKeyWait = performance.now();
   if (firstKeyWait === null) firstKeyWait = lastKeyWait;
 });
+events.on(PageEvents.keyWait, device.offer);
+
+const firstLink = parseLink(location.hash);
+launcher.expect(firstLink);
 
 // What the module's device calls.
 const page = {
@@ -58,16 +83,18 @@ const page = {
   scroll: screen.scroll,
   cursor: screen.cursor,
   transcript: transcript.add,
+  // The wait begins before the page hears of it, so that keys waiting in
+  // the page wake it.
   waitForKey(timeoutMs, wakeUp) {
-    events.emit(PageEvents.keyWait);
     sleeper.sleep(wakeUp, timeoutMs);
+    events.emit(PageEvents.keyWait);
   },
   nextFrame: frames.nextFrame,
   afterPaint: frames.afterPaint,
   program: (name) => events.emit(PageEvents.program, name),
   closed: () => events.emit(PageEvents.closed),
   answer: (json) => events.emit(PageEvents.answer, JSON.parse(json)),
-  firstProgram: () => programInHash(location.hash),
+  firstProgram: () => firstLink.program,
 };
 
 window.Module = Object.assign(numeriModule, {

@@ -35,6 +35,13 @@ export function createScreen({ document, screen, rowsBox, cursor, events }) {
       screen.style.setProperty("--riga-cursore", String(row - 1));
       cursor.hidden = !visible;
     },
+    // The cell { column, row } at a point of the window, or null off the screen.
+    cellAt(x, y) {
+      const box = rowsBox.getBoundingClientRect();
+      const column = Math.floor(((x - box.left) / box.width) * Columns) + 1;
+      const row = Math.floor(((y - box.top) / box.height) * Rows) + 1;
+      return column >= 1 && column <= Columns && row >= 1 && row <= Rows ? { column, row } : null;
+    },
     // A row's text without its trailing blanks.
     rowText(row) {
       return rows[row - 1].textContent.replace(/ +$/, "");

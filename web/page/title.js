@@ -2,7 +2,7 @@
 import { PageEvents } from "./events.js";
 
 export function titleFor(program) {
-  return program ? program + " · numeri" : "numeri";
+  return program ? program + " — numeri" : "numeri";
 }
 
 export function followProgramInTitle(document, events) {

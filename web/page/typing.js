@@ -9,13 +9,12 @@ const EditKeys = new Map([
   ["insertParagraph", "Enter"],
 ]);
 
-export function listenToTyping({ document, input, device }) {
+export function listenToTyping({ document, input, owners, device }) {
   input.addEventListener("beforeinput", (event) => {
     const name = EditKeys.get(event.inputType);
     if (!device.ready() || name === undefined) return;
     event.preventDefault();
-    device.pressKey(name, {});
-    device.wake();
+    device.press(owners.codeOf(name), name);
   });
   input.addEventListener("input", () => {
     const text = input.value;
