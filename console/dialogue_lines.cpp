@@ -1,0 +1,118 @@
+#include "dialogue_lines.h"
+
+#include <algorithm>
+
+namespace numeri {
+
+namespace {
+
+// A row's text up to its last non-blank cell; the cursor's row runs on to the
+// cursor, so that the blank after a prompt is said before what is typed.
+struct RowText {
+  std::array<char, ScreenColumns> chars{};
+  int length = 0;
+
+  RowText(const Row& row, int written, int cursorColumn = 0) {
+    length = textLength(row, written);
+    for (int i = 0; i < length; ++i) {
+      const std::uint8_t ch = row[static_cast<std::size_t>(i)].ch;
+      chars[static_cast<std::size_t>(i)] = ch == 0 ? ' ' : static_cast<char>(ch);
+    }
+    if (length == 0) return;
+    for (; length < cursorColumn - 1; ++length) chars[static_cast<std::size_t>(length)] = ' ';
+  }
+  std::string_view text() const { return {chars.data(), static_cast<std::size_t>(length)}; }
+};
+
+}  // namespace
+
+void DialogueLines::SaidRow::set(std::string_view text) {
+  std::copy(text.begin(), text.end(), chars.begin());
+  length = static_cast<int>(text.size());
+}
+
+void DialogueLines::endOpenLine(LineListener& out) {
+  if (open_ != 0 && said(open_).length > 0) out.endLine();
+  open_ = 0;
+}
+
+bool DialogueLines::blankBetween(int below, int above) {
+  for (int row = below + 1; row < above; ++row)
+    if (said(row).length > 0) return false;
+  return true;
+}
+
+void DialogueLines::sayRow(int row, std::string_view text, LineListener& out) {
+  SaidRow& before = said(row);
+  const std::string_view old = before.text();
+  if (text == old) return;
+  if (row == open_ && !old.empty()) {
+    if (text.starts_with(old)) {
+      out.addText(text.substr(old.size()));
+      before.set(text);
+      lastSaid_ = row;
+      return;
+    }
+    if (!text.empty() && old.starts_with(text)) {
+      out.eraseText(static_cast<int>(old.size() - text.size()));
+      before.set(text);
+      return;
+    }
+  }
+  if (text.empty()) {
+    // Erased: nothing to say, but what comes on this row later is new.
+    if (row == open_) endOpenLine(out);
+    before.length = 0;
+    return;
+  }
+  endOpenLine(out);
+  // One blank line stands for the blank rows between two rows of text.
+  if (saidAny_ && row > lastSaid_ + 1 && blankBetween(lastSaid_, row)) out.endLine();
+  out.addText(text);
+  before.set(text);
+  open_ = row;
+  lastSaid_ = row;
+  saidAny_ = true;
+}
+
+void DialogueLines::sayChanges(const Screen& screen, bool atCursor, LineListener& out) {
+  const int cursorRow = screen.cursorRow();
+  for (int row = 1; row <= ScreenRows; ++row) {
+    const int column = atCursor && row == cursorRow ? screen.cursorColumn() : 0;
+    const RowText now(screen.row(row), screen.writtenLength(row), column);
+    sayRow(row, now.text(), out);
+  }
+}
+
+void DialogueLines::atWait(const Screen& screen, LineListener& out) {
+  sayChanges(screen, true, out);
+  // What is typed next goes on the cursor's row: the line open there, if
+  // nothing was said on it yet.
+  const int cursorRow = screen.cursorRow();
+  if (open_ == cursorRow) return;
+  endOpenLine(out);
+  if (said(cursorRow).length == 0) open_ = cursorRow;
+}
+
+void DialogueLines::finish(const Screen& screen, LineListener& out) {
+  sayChanges(screen, false, out);
+  endOpenLine(out);
+}
+
+void DialogueLines::rowLeftScreen(const Row& row, int length, LineListener& out) {
+  const RowText now(row, length);
+  sayRow(1, now.text(), out);
+  if (open_ == 1) endOpenLine(out);
+  said(1).length = 0;
+  top_ = (top_ + 1) % ScreenRows;
+  if (open_ > 1) --open_;
+  lastSaid_ = std::max(lastSaid_ - 1, 0);
+}
+
+void DialogueLines::forget() {
+  for (SaidRow& row : said_) row.length = 0;
+  open_ = 0;
+  lastSaid_ = 0;
+}
+
+}  // namespace numeri
