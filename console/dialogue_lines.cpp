@@ -37,7 +37,7 @@ void DialogueLines::endOpenLine(LineListener& out) {
 }
 
 bool DialogueLines::blankBetween(int below, int above) {
-  for (int row = below + 1; row < above; ++row)
+  for (int row = std::max(below + 1, 1); row < above; ++row)
     if (said(row).length > 0) return false;
   return true;
 }
@@ -106,7 +106,8 @@ void DialogueLines::rowLeftScreen(const Row& row, int length, LineListener& out)
   said(1).length = 0;
   top_ = (top_ + 1) % ScreenRows;
   if (open_ > 1) --open_;
-  lastSaid_ = std::max(lastSaid_ - 1, 0);
+  // -1: above the screen, with a blank row between it and row 1.
+  lastSaid_ = std::max(lastSaid_ - 1, -1);
 }
 
 void DialogueLines::forget() {

@@ -57,7 +57,7 @@ class DialogueLines {
   std::array<SaidRow, ScreenRows> said_{};
   int top_ = 0;           // the ring slot of row 1
   int open_ = 0;          // the row of the open line, 0 when none is open
-  int lastSaid_ = 0;      // the row said last, 0 above the screen
+  int lastSaid_ = 0;      // the row said last, 0 or -1 above the screen
   bool saidAny_ = false;  // nothing yet: no blank line before the first
 };
 

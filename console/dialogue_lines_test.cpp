@@ -86,6 +86,16 @@ TEST(DialogueLines, ClearedScreenRowsAreSaidOnceAndAGapStandsForBlankRows) {
   EXPECT_EQ(said.wait(), "360\n\n       3\n360 = 2 *3 *5\n\nAncora? (s/n)\n");
 }
 
+TEST(DialogueLines, BlankRowsBetweenRowsThatLeaveTogetherMakeAGapToo) {
+  Said said;
+  said.screen.moveCursor(15, 5);
+  said.screen.writeText("TITOLO");
+  said.screen.moveCursor(12, 12);
+  said.screen.writeText("Per favore, attendi...");
+  said.screen.clear();
+  EXPECT_EQ(said.out, "              TITOLO\n\n           Per favore, attendi...\n");
+}
+
 TEST(DialogueLines, ScrolledRowsAreSaidAsTheyLeaveAndNotAgain) {
   Said said;
   std::string expected;

@@ -14,6 +14,7 @@
 #include "exit_signals.h"
 #include "headless_device.h"
 #include "line_output.h"
+#include "line_terminal_device.h"
 #include "quoted_text.h"
 #include "recording_device.h"
 #include "terminal_device.h"
@@ -43,7 +44,7 @@ void installSignalHandlers() {
 
 // "[--help | --version]", or with the line form's arguments too.
 std::string usageLine(const ProgramInfo& info) {
-  std::string line = "Uso: " + std::string(info.name) + " [--help | --version";
+  std::string line = "Uso: " + std::string(info.name) + " [--help | --version | --accessibile";
   if (info.lineForm != nullptr) line += " | " + std::string(info.lineForm->arguments);
   return line + "]\n";
 }
@@ -58,7 +59,11 @@ void printHelp(const ProgramInfo& info) {
                      "dialoga lo stesso sul terminale e alla fine scrive il testo dello\n"
                      "schermo sull'uscita. Se l'ingresso non è un terminale, legge i tasti\n"
                      "dall'ingresso standard e scrive il testo dello schermo sull'uscita.\n"
-                     "Ctrl-C interrompe il programma (stato di uscita 255).\n";
+                     "Ctrl-C interrompe il programma (stato di uscita 255).\n"
+                     "\n"
+                     "Con --accessibile (o NUMERI_ACCESSIBILE=1 nell'ambiente) il dialogo\n"
+                     "esce riga per riga, come in una pipe, senza spostare il cursore, e i\n"
+                     "tasti arrivano dal terminale: un lettore di schermo lo legge in ordine.\n";
   std::fputs(shown(help).c_str(), stdout);
   if (info.lineForm == nullptr) return;
   // The examples in the marks this locale's answers use.
@@ -110,7 +115,8 @@ std::unique_ptr<Device> openRecordingDevice(InputReading reading) {
   }
   std::unique_ptr<Device> screen;
   try {
-    screen = openTerminalDevice(reading, terminal);
+    screen = accessibleModeAsked() ? openLineTerminalDevice(reading, terminal)
+                                   : openTerminalDevice(reading, terminal);
   } catch (const FatalError&) {
     ::close(aside);
     return nullptr;
@@ -122,7 +128,8 @@ std::unique_ptr<Device> openRecordingDevice(InputReading reading) {
 std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
   const InputReading reading = info.startsPrograms ? InputReading::KeyByKey : InputReading::Ahead;
   if (::isatty(STDIN_FILENO)) {
-    if (::isatty(STDOUT_FILENO)) return openTerminalDevice(reading);
+    if (::isatty(STDOUT_FILENO))
+      return accessibleModeAsked() ? openLineTerminalDevice(reading) : openTerminalDevice(reading);
     if (auto device = openRecordingDevice(reading)) return device;
   }
   const bool shared = info.startsPrograms || std::getenv(SharedInputVariable) != nullptr;
@@ -135,6 +142,14 @@ std::unique_ptr<Device> openDevice(const ProgramInfo& info) {
 
 int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   reserveStandardDescriptors();
+  // Asked for by option or in the environment alike, and so passed on to
+  // the programs the launcher starts.
+  if (argc > 1 && std::string_view(argv[1]) == "--accessibile") {
+    ::setenv(AccessibleVariable, "1", 1);
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
   // Characters are read and written in the user's character set.
   std::setlocale(LC_CTYPE, "");
   const auto name = static_cast<int>(info.name.size());
