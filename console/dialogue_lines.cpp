@@ -110,6 +110,11 @@ void DialogueLines::rowLeftScreen(const Row& row, int length, LineListener& out)
   lastSaid_ = std::max(lastSaid_ - 1, -1);
 }
 
+void DialogueLines::repeatOpenLine() {
+  if (open_ != 0) said(open_).length = 0;
+  open_ = 0;
+}
+
 void DialogueLines::forget() {
   for (SaidRow& row : said_) row.length = 0;
   open_ = 0;

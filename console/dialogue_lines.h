@@ -39,6 +39,9 @@ class DialogueLines {
   void finish(const Screen& screen, LineListener& out);
   // Everything counts as unsaid again (a screen shown afresh).
   void forget();
+  // Other output came between (the shell's, while suspended), on lines of
+  // its own: the open line is said again whole at the next wait.
+  void repeatOpenLine();
 
  private:
   struct SaidRow {

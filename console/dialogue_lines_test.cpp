@@ -139,13 +139,17 @@ TEST(DialogueLines, RowsBelowTheCursorFollowItAndTheEndSaysTheRest) {
   EXPECT_EQ(said.out, "fine\n");
 }
 
-TEST(DialogueLines, ForgottenRowsAreSaidAgain) {
+TEST(DialogueLines, ForgottenRowsAreSaidAgainAndARepeatedOpenLineOnAFreshLine) {
   Said said;
   said.screen.writeText("menu");
   said.screen.newLine();
   said.wait();
   said.lines.forget();
   EXPECT_EQ(said.wait(), "menu\n");
+  said.screen.writeText("Numeratore? 1");
+  said.wait();
+  said.lines.repeatOpenLine();
+  EXPECT_EQ(said.wait(), "Numeratore? 1");
 }
 
 }  // namespace

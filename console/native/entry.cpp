@@ -42,9 +42,9 @@ void installSignalHandlers() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-// "[--help | --version]", or with the line form's arguments too.
+// "[--accessibile] [--help | --version]", or with the line form's arguments too.
 std::string usageLine(const ProgramInfo& info) {
-  std::string line = "Uso: " + std::string(info.name) + " [--help | --version | --accessibile";
+  std::string line = "Uso: " + std::string(info.name) + " [--accessibile] [--help | --version";
   if (info.lineForm != nullptr) line += " | " + std::string(info.lineForm->arguments);
   return line + "]\n";
 }

@@ -66,7 +66,7 @@ class LineTerminalDevice final : public Device {
  private:
   void takeKeys();
   void giveBack();
-  void handleEvents();
+  void handleEvents(const Screen& screen);
   bool readInput(int timeoutMs, int fileFd = -1);
   void accept(const DecodedKeys& keys);
 
@@ -120,18 +120,22 @@ void LineTerminalDevice::giveBack() {
   holding_ = false;
 }
 
-void LineTerminalDevice::handleEvents() {
+void LineTerminalDevice::handleEvents(const Screen& screen) {
   const TerminalEvents events = takeTerminalEvents();
   if (!holding_) return;
   if (events.suspended || suspendTyped_) {
     suspendTyped_ = false;
     giveBack();
     stopProcess();
-    takeKeys();
-  } else if (events.continued) {
-    // Stopped from outside: the shell has set its own modes meanwhile.
-    takeKeys();
+  } else if (!events.continued) {
+    return;
   }
+  // The shell has had the terminal meanwhile: its modes, and lines of its own
+  // after ours, so the line the program stands on is said again.
+  takeKeys();
+  lines_.repeatOpenLine();
+  lines_.atWait(screen, out_);
+  out_.flush();
 }
 
 KeyEvent LineTerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
@@ -141,7 +145,7 @@ KeyEvent LineTerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
   for (;;) {
     // Emptied before the flags are looked at: a signal after the look still wakes the wait.
     drainWakeUps();
-    handleEvents();
+    handleEvents(screen);
     if (breakRequested()) return {KeyStatus::NotYet, {}};
     if (!keys_.empty()) return {KeyStatus::Ready, keys_.pop()};
     if (inputEnded_) return {KeyStatus::Ended, {}};
@@ -155,24 +159,24 @@ KeyEvent LineTerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
   }
 }
 
-void LineTerminalDevice::screenChanged(const Screen&) {
+void LineTerminalDevice::screenChanged(const Screen& screen) {
   // Long outputs come here millions of times: a coarse clock is enough.
   const std::int64_t now = nanosecondsNow(CLOCK_MONOTONIC_COARSE);
   if (now - lastLook_ < LookNanoseconds) return;
   lastLook_ = now;
   // The rows that scrolled away go out as the output goes on.
   out_.flush();
-  handleEvents();
+  handleEvents(screen);
   // The break key must stop a program that only writes; reading key by key,
   // the keys stay for the next wait, or a child.
   if (!inputEnded_ && reading_ == InputReading::Ahead) readInput(0);
 }
 
-bool LineTerminalDevice::waitForFile(const Screen&, int fd) {
+bool LineTerminalDevice::waitForFile(const Screen& screen, int fd) {
   out_.flush();
   for (;;) {
     drainWakeUps();
-    handleEvents();
+    handleEvents(screen);
     if (breakRequested() || inputEnded_) return false;
     if (readInput(WaitForever, fd)) return true;
   }

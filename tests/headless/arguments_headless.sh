@@ -33,7 +33,7 @@ for locale in C.UTF-8 C; do
   for program in $HL_LINE_PROGRAMS; do
     HL_CASE="LC_ALL=$locale $program --help"
     "$BIN/$program" --help >"$HL_DIR/help"
-    grep -qF "Uso: $program [--help | --version | " "$HL_DIR/help" || hl_fail "no usage line for the form"
+    grep -qF "Uso: $program [--accessibile] [--help | --version | " "$HL_DIR/help" || hl_fail "no usage line for the form"
     command="" expected="" examples=0
     check_example() {
       [ -n "$command" ] || return 0
@@ -91,7 +91,7 @@ for arguments in "periodo 1" "periodo 1 2 3" "sviluppo 1 7" "diffquad 15 16"; do
   run $arguments
   hl_expect_status 2
   program="${arguments%% *}"
-  grep -qxF "Uso: $program [--help | --version | $(case $program in periodo) echo 'N D' ;; sviluppo) echo 'N D K' ;; *) echo N ;; esac)]" "$HL_ERR" ||
+  grep -qxF "Uso: $program [--accessibile] [--help | --version | $(case $program in periodo) echo 'N D' ;; sviluppo) echo 'N D K' ;; *) echo N ;; esac)]" "$HL_ERR" ||
     hl_fail "no usage line: $(cat "$HL_ERR")"
 done
 
