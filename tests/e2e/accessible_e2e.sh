@@ -53,7 +53,10 @@ e2e_wait 'Avevi pensato il numero 37'
 said | grep -qFx 'Il numero che hai pensato è maggiore di 36? (S/N) Sì' ||
   e2e_fail "indovina's question and answer are not one line"
 e2e_type 'n'
-e2e_poll 5 "the menu is not said again" test "$(said | grep -c 'Premi il tasto del programma')" = 2
+# Within 10 s, as e2e_wait: a loaded machine is slow to start a program.
+menus() { test "$(said | grep -c 'Premi il tasto del programma')" = 2; }
+for _ in $(seq 100); do menus && break; sleep 0.1; done
+menus || { said >&2; e2e_fail "the menu is said $(said | grep -c 'Premi il tasto del programma') times, not twice"; }
 e2e_type 'e'
 status="$(e2e_exit_status)"
 [ "$status" = 0 ] || e2e_fail "numeri: exit status $status"
