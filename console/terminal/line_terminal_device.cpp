@@ -1,23 +1,18 @@
 #include "line_terminal_device.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
-#include <poll.h>
 #include <string_view>
 #include <termios.h>
 
 #include "break_key.h"
 #include "charset.h"
 #include "dialogue_lines.h"
-#include "key_queue.h"
 #include "line_writer.h"
 #include "program_basics.h"
-#include "terminal_keys.h"
+#include "terminal_clock.h"
+#include "terminal_input.h"
 #include "terminal_restore.h"
 #include "terminal_signals.h"
 #include "wake_up.h"
@@ -29,15 +24,9 @@ namespace {
 // Keys are looked at this often during long output, for the break key.
 constexpr std::int64_t LookNanoseconds = 1'000'000'000 / 60;
 
-std::int64_t nanosecondsNow(clockid_t clock) {
-  timespec now{};
-  ::clock_gettime(clock, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 // Keys one by one as the terminal sends them, without its echo (the program
-// echoes what it reads) and without its signal keys, which the device turns
-// into the break key, a suspend and a quit as the full-screen device does.
+// echoes what it reads) and without its signal keys, which the input turns
+// into the break key, a suspend and a quit as on the full-screen device.
 termios keyModes(termios modes) {
   modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
   modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON);
@@ -55,7 +44,7 @@ class LineTerminalDevice final : public Device {
 
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen& screen) override;
-  void dropKeys() override;
+  void dropKeys() override { input_.drop(); }
   void showNow(const Screen&) override { out_.flush(); }
   bool waitForFile(const Screen& screen, int fd) override;
   void finish(const Screen& screen) override;
@@ -67,30 +56,21 @@ class LineTerminalDevice final : public Device {
   void takeKeys();
   void giveBack();
   void handleEvents(const Screen& screen);
-  bool readInput(int timeoutMs, int fileFd = -1);
-  void accept(const DecodedKeys& keys);
 
-  InputReading reading_;
-  int in_ = STDIN_FILENO;
   int outFd_;
   termios shellModes_{};
   bool holding_ = false;
-  int escapeDelayMs_;
-  bool inputEnded_ = false;
-  bool suspendTyped_ = false;
   std::int64_t lastLook_ = 0;
-  std::int64_t lastByte_ = 0;
   Charset charset_;
-  KeyDecoder decoder_;
-  KeyQueue keys_;
+  TerminalInput input_;
   DialogueLines lines_;
   LineWriter out_;
 };
 
 LineTerminalDevice::LineTerminalDevice(InputReading reading, int outputFd)
-    : reading_(reading), outFd_(outputFd), escapeDelayMs_(escapeDelayMs(std::getenv("ESCDELAY"))),
-      charset_(localeCharset()), decoder_(charset_), out_(outputFd, charset_) {
-  if (::tcgetattr(in_, &shellModes_) != 0) {
+    : outFd_(outputFd), charset_(localeCharset()), input_(STDIN_FILENO, reading, charset_),
+      out_(outputFd, charset_) {
+  if (::tcgetattr(STDIN_FILENO, &shellModes_) != 0) {
     if (outFd_ != STDOUT_FILENO) ::close(outFd_);
     throw FatalError("Il terminale non risponde.");
   }
@@ -106,9 +86,9 @@ LineTerminalDevice::~LineTerminalDevice() {
 
 void LineTerminalDevice::takeKeys() {
   const termios modes = keyModes(shellModes_);
-  ::tcsetattr(in_, TCSADRAIN, &modes);
+  ::tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
   // A crash or a signal from outside gives the modes back, on a line of its own.
-  armTerminalRestore(in_, shellModes_, "\n", "");
+  armTerminalRestore(STDIN_FILENO, shellModes_, "\n", "");
   holding_ = true;
 }
 
@@ -116,15 +96,15 @@ void LineTerminalDevice::giveBack() {
   out_.flush();
   if (!holding_) return;
   disarmTerminalRestore();
-  if (inForeground(in_)) ::tcsetattr(in_, TCSADRAIN, &shellModes_);
+  if (inForeground(STDIN_FILENO)) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &shellModes_);
   holding_ = false;
 }
 
 void LineTerminalDevice::handleEvents(const Screen& screen) {
   const TerminalEvents events = takeTerminalEvents();
+  const bool suspendTyped = input_.takeSuspend();
   if (!holding_) return;
-  if (events.suspended || suspendTyped_) {
-    suspendTyped_ = false;
+  if (events.suspended || suspendTyped) {
     giveBack();
     stopProcess();
   } else if (!events.continued) {
@@ -139,7 +119,7 @@ void LineTerminalDevice::handleEvents(const Screen& screen) {
 }
 
 KeyEvent LineTerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
-  const std::int64_t start = nanosecondsNow(CLOCK_MONOTONIC);
+  const std::int64_t start = nanosecondsNow();
   lines_.atWait(screen, out_);
   out_.flush();
   for (;;) {
@@ -147,15 +127,15 @@ KeyEvent LineTerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
     drainWakeUps();
     handleEvents(screen);
     if (breakRequested()) return {KeyStatus::NotYet, {}};
-    if (!keys_.empty()) return {KeyStatus::Ready, keys_.pop()};
-    if (inputEnded_) return {KeyStatus::Ended, {}};
+    if (input_.hasKey()) return {KeyStatus::Ready, input_.takeKey()};
+    if (input_.ended()) return {KeyStatus::Ended, {}};
     int wait = WaitForever;
     if (timeoutMs != WaitForever) {
-      const std::int64_t spent = (nanosecondsNow(CLOCK_MONOTONIC) - start) / 1'000'000;
+      const std::int64_t spent = (nanosecondsNow() - start) / 1'000'000;
       wait = static_cast<int>(std::max<std::int64_t>(timeoutMs - spent, 0));
-      if (wait == 0 && !decoder_.midSequence()) return {KeyStatus::NotYet, {}};
+      if (wait == 0 && !input_.midSequence()) return {KeyStatus::NotYet, {}};
     }
-    readInput(wait);
+    input_.read(wait);
   }
 }
 
@@ -169,7 +149,7 @@ void LineTerminalDevice::screenChanged(const Screen& screen) {
   handleEvents(screen);
   // The break key must stop a program that only writes; reading key by key,
   // the keys stay for the next wait, or a child.
-  if (!inputEnded_ && reading_ == InputReading::Ahead) readInput(0);
+  if (!input_.ended() && input_.reading() == InputReading::Ahead) input_.read(0);
 }
 
 bool LineTerminalDevice::waitForFile(const Screen& screen, int fd) {
@@ -177,65 +157,9 @@ bool LineTerminalDevice::waitForFile(const Screen& screen, int fd) {
   for (;;) {
     drainWakeUps();
     handleEvents(screen);
-    if (breakRequested() || inputEnded_) return false;
-    if (readInput(WaitForever, fd)) return true;
+    if (breakRequested() || input_.ended()) return false;
+    if (input_.read(WaitForever, fd)) return true;
   }
-}
-
-// Waits up to timeoutMs for input and decodes what came; a lone Escape is let
-// out after the escape delay. With a fileFd, the wait ends too when that file
-// has something to read, and the answer is whether it has.
-bool LineTerminalDevice::readInput(int timeoutMs, int fileFd) {
-  int wait = timeoutMs;
-  if (decoder_.midSequence()) {
-    const auto since = (nanosecondsNow(CLOCK_MONOTONIC) - lastByte_) / 1'000'000;
-    const int left = static_cast<int>(std::max<std::int64_t>(escapeDelayMs_ - since, 0));
-    wait = wait == WaitForever ? left : std::min(wait, left);
-  }
-  std::array<pollfd, 3> fds{{{in_, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}, {fileFd, POLLIN, 0}}};
-  const int ready = ::poll(fds.data(), fds.size(), wait);
-  if (ready < 0) return false;  // a signal: the caller looks at it
-  if (ready == 0) {
-    const auto since = (nanosecondsNow(CLOCK_MONOTONIC) - lastByte_) / 1'000'000;
-    if (decoder_.midSequence() && since >= escapeDelayMs_) accept(decoder_.expire());
-    return false;
-  }
-  const bool fileReady = fds[2].revents != 0;
-  if (fds[0].revents == 0) return fileReady;
-  std::array<std::uint8_t, 64> bytes{};
-  const std::size_t wanted = reading_ == InputReading::KeyByKey ? 1 : std::min(keys_.room(), bytes.size());
-  const ssize_t got = (fds[0].revents & POLLIN) != 0 ? ::read(in_, bytes.data(), std::max<std::size_t>(wanted, 1)) : 0;
-  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return fileReady;
-  if (got <= 0) {
-    // The terminal is gone (end of file, EIO, hang-up): the program ends.
-    inputEnded_ = true;
-    requestBreak();
-    return fileReady;
-  }
-  lastByte_ = nanosecondsNow(CLOCK_MONOTONIC);
-  for (ssize_t i = 0; i < got; ++i) accept(decoder_.feed(bytes[static_cast<std::size_t>(i)]));
-  return fileReady;
-}
-
-void LineTerminalDevice::accept(const DecodedKeys& decoded) {
-  for (int i = 0; i < decoded.count; ++i) {
-    const Key key = decoded.keys[static_cast<std::size_t>(i)];
-    if (key == Key::character(BreakKeyCode)) {
-      requestBreak();
-    } else if (key == Key::character(SuspendKey)) {
-      suspendTyped_ = true;
-    } else if (key == Key::character(QuitKey)) {
-      ::raise(SIGQUIT);
-    } else {
-      keys_.push(key);
-    }
-  }
-}
-
-void LineTerminalDevice::dropKeys() {
-  keys_.clear();
-  decoder_.reset();
-  ::tcflush(in_, TCIFLUSH);
 }
 
 void LineTerminalDevice::finish(const Screen& screen) {
@@ -254,7 +178,7 @@ void LineTerminalDevice::reclaimTerminal(const Screen&) {
   if (holding_) return;
   installTerminalSignals();
   takeTerminalEvents();
-  decoder_.reset();
+  input_.resetDecoder();
   takeKeys();
   // The screen comes back as it was before the child: said again whole.
   lines_.forget();
