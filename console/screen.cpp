@@ -15,8 +15,6 @@ int textLength(const Row& row, int length) {
   return length;
 }
 
-bool isBlank(const Row& row) { return textLength(row) == 0; }
-
 std::string trimmedText(const Row& row, int length) {
   const int end = textLength(row, length);
   std::string text(static_cast<std::size_t>(end), ' ');

@@ -125,7 +125,6 @@ class Screen {
   RowSink* sink_ = nullptr;
 };
 
-bool isBlank(const Row& row);
 // The cells of a row up to its last non-blank one, looking no further than
 // the first length cells.
 int textLength(const Row& row, int length = ScreenColumns);

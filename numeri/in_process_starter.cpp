@@ -1,20 +1,11 @@
 #include "in_process_starter.h"
 
-#include <exception>
-#include <string>
+#include <utility>
 
 #include "break_key.h"
-#include "program_basics.h"
+#include "program_ending.h"
 
 namespace numeri {
-
-namespace {
-
-ProgramOutcome failed(std::string_view name, std::string_view what) {
-  return {ProgramOutcome::Kind::Exited, ExitFatal, std::string(name) + ": " + std::string(what)};
-}
-
-}  // namespace
 
 ProgramOutcome InProcessStarter::run(std::string_view name) {
   const InProcessProgram* program = nullptr;
@@ -23,20 +14,10 @@ ProgramOutcome InProcessStarter::run(std::string_view name) {
   if (program == nullptr) return {ProgramOutcome::Kind::Missing};
 
   Console console(device_);
-  ProgramOutcome outcome;
-  try {
-    program->run(console);
-  } catch (const BreakKey&) {
-    console.writeBreakMark();
-    clearBreak();
-    outcome.status = ExitBreak;
-  } catch (const FatalError& error) {
-    outcome = failed(name, error.what());
-  } catch (const std::exception& error) {
-    outcome = failed(name, std::string("errore interno: ") + error.what());
-  }
-  console.finish();
-  return outcome;
+  ProgramEnding ending = runToItsEnd(console, name, program->run, Charset::Utf8);
+  // The launcher goes on after the break key.
+  clearBreak();
+  return {ProgramOutcome::Kind::Exited, ending.status, std::move(ending.message)};
 }
 
 }  // namespace numeri

@@ -10,13 +10,14 @@
 #include <string_view>
 
 #include "console.h"
+#include "program_ending.h"
 #include "program_starter.h"
 
 namespace numeri {
 
 struct InProcessProgram {
   std::string_view name;
-  void (*run)(Console& console);
+  ProgramBody run;
 };
 
 // The run of a program object, created afresh for each run (tables can be

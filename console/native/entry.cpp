@@ -186,28 +186,13 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   }
 
   Console console(*device);
-  int status = ExitNormal;
-  try {
-    body(console);
-  } catch (const BreakKey&) {
-    if (const int signal = terminationSignal()) {
-      status = ExitSignalBase + signal;  // ended from outside: no break mark
-    } else {
-      console.writeBreakMark();
-      status = ExitBreak;
-    }
-  } catch (const std::exception& error) {
-    // A FatalError, or a fault the program did not expect: the terminal comes
-    // back first, then the message.
-    console.finish();
-    if (dynamic_cast<const FatalError*>(&error) != nullptr)
-      std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), shown(error.what()).c_str());
-    else
-      std::fprintf(stderr, "%.*s: errore interno: %s\n", name, info.name.data(),
-                   shown(quotedText(error.what(), localeCharset())).c_str());
-    return ExitFatal;
+  const ProgramEnding ending =
+      runToItsEnd(console, info.name, body, localeCharset(), terminationSignal);
+  if (!ending.message.empty()) {
+    std::fprintf(stderr, "%s\n", shown(ending.message).c_str());
+    return ending.status;
   }
-  console.finish();
+  int status = ending.status;
   if (device->outputFailed() || !flushStandardOutput()) {
     reportUnwritableOutput(info.name);
     if (status == ExitNormal) status = ExitUnwritable;

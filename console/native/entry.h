@@ -6,10 +6,9 @@
 
 #include "console.h"
 #include "program_basics.h"
+#include "program_ending.h"
 
 namespace numeri {
-
-using ProgramBody = void (*)(Console&);
 
 int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body);
 

@@ -79,14 +79,8 @@ void WebDevice::showNow(const Screen& screen) {
 }
 
 void WebDevice::rowLeftScreen(const Row& row, int length) {
-  // 80 glyphs of at most 3 UTF-8 bytes and a line end.
-  if (transcript_.size() - transcriptUsed_ < 3 * ScreenColumns + 1) flushTranscript();
-  int end = length;
-  while (end > 0 && (row[end - 1].ch == ' ' || row[end - 1].ch == 0)) --end;
-  for (int i = 0; i < end; ++i)
-    transcriptUsed_ += static_cast<std::size_t>(
-        encodeUtf8(cp437ToUnicode(row[i].ch), transcript_.data() + transcriptUsed_));
-  transcript_[transcriptUsed_++] = '\n';
+  if (transcript_.size() - transcriptUsed_ < TranscriptLineBytes) flushTranscript();
+  transcriptUsed_ += transcriptLine(row, length, transcript_.data() + transcriptUsed_);
 }
 
 void WebDevice::flushTranscript() {

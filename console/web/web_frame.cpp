@@ -79,4 +79,13 @@ void rowHtml(const Row& row, std::string& out) {
   out += "</span>";
 }
 
+std::size_t transcriptLine(const Row& row, int length, char* out) {
+  const int end = textLength(row, length);
+  std::size_t used = 0;
+  for (int i = 0; i < end; ++i)
+    used += static_cast<std::size_t>(encodeUtf8(cp437ToUnicode(row[static_cast<std::size_t>(i)].ch), out + used));
+  out[used++] = '\n';
+  return used;
+}
+
 }  // namespace numeri

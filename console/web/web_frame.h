@@ -1,12 +1,14 @@
 // What the page must change to show the screen model: the rows it already
 // shows are compared with the model, a scroll is found so that one row of
 // scrolling moves the rows up instead of drawing them all again, and each row
-// to draw becomes HTML, one span for each run of cells of one colour. Pure, so
-// it is tested natively.
+// to draw becomes HTML, one span for each run of cells of one colour; a row
+// that leaves the screen becomes a line of the transcript. Pure, so it is
+// tested natively.
 #pragma once
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <string>
 
 #include "screen.h"
@@ -35,5 +37,13 @@ class FrameTracker {
 // <span class="fN bN">, with " k" for blinking cells; the text is UTF-8 with
 // &, < and > escaped.
 void rowHtml(const Row& row, std::string& out);
+
+// The most a transcript line takes: 80 glyphs of up to 3 UTF-8 bytes, a line end.
+inline constexpr std::size_t TranscriptLineBytes = 3 * ScreenColumns + 1;
+
+// Writes to out the first length cells of a row as a transcript line: the
+// text, UTF-8, up to its last character (the blanks after it dropped), and a
+// line end. Returns the bytes written, at most TranscriptLineBytes.
+std::size_t transcriptLine(const Row& row, int length, char* out);
 
 }  // namespace numeri

@@ -106,5 +106,32 @@ TEST(RowHtml, ASpanForEachRunOfOneColourWithTheTextEscaped) {
                   "<span class=\"f7 b0\">" + blanks + "</span>");
 }
 
+TEST(TranscriptLine, TheTextUpToItsLastCharacterAndALineEnd) {
+  struct Case {
+    const char* written;  // CP437
+    int length;           // cells taken
+    const char* line;
+  };
+  const Case cases[] = {
+      {"", 0, "\n"},
+      {"   ", 3, "\n"},
+      {"Ancora? (s/n) ", 14, "Ancora? (s/n)\n"},
+      {"12 = 2\xFD \xFA 3   ", 17, "12 = 2\u00B2 \u00B7 3\n"},
+      {"a  b", 2, "a\n"},  // only the cells given
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.writeText(c.written);
+    char out[TranscriptLineBytes];
+    const std::size_t used = transcriptLine(screen.row(1), c.length, out);
+    EXPECT_EQ(std::string(out, used), c.line) << c.written;
+  }
+  // A full row of the widest glyphs fits.
+  Screen screen;
+  screen.writeText(std::string(ScreenColumns, '\xCD'));
+  char out[TranscriptLineBytes];
+  EXPECT_EQ(transcriptLine(screen.row(1), ScreenColumns, out), TranscriptLineBytes);
+}
+
 }  // namespace
 }  // namespace numeri
