@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "cp437.h"
 
@@ -35,7 +34,9 @@ TEST(Charset, WritesWhatTheSetHasAndAPlainFormForTheRest) {
     Charset charset;
     std::string expected;
   };
-  const std::vector<Case> cases = {
+  // A plain array: clang 14 crashes printing a _cp literal held in the
+  // initializer list of a std::vector.
+  const Case cases[] = {
       {"Più è già ²"_cp, Charset::Utf8, "Più è già ²"},
       {"Più è già ²"_cp, Charset::Latin1, "Pi\xF9 \xE8 gi\xE0 \xB2"},
       {"Più è già ²"_cp, Charset::Ascii, "Piu e gia 2"},
