@@ -46,11 +46,17 @@ class Site:
         self.thread.join()
 
 
-def start_browser(width=1024, height=768):
+def start_browser(width=1024, height=768, phone=False):
+    """A headless Chromium window; phone: a touch screen of that size, three
+    pixels to a CSS pixel."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     options.add_argument("--headless=new")
-    options.add_argument("--window-size=%d,%d" % (width, height))
+    if phone:
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": width, "height": height, "pixelRatio": 3, "touch": True}})
+    else:
+        options.add_argument("--window-size=%d,%d" % (width, height))
     options.add_argument("--disable-gpu")
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -156,13 +162,15 @@ class BrowserTest(unittest.TestCase):
     """One server and one browser for the tests of a class; each test opens
     the page afresh."""
 
+    browser_options = {}
+
     @classmethod
     def setUpClass(cls):
         if not (SITE / "index.html").is_file():
             raise unittest.SkipTest("no site in %s (cmake --build --preset web)" % SITE)
         cls.site = Site()
         cls.addClassCleanup(cls.site.stop)
-        cls.driver = start_browser()
+        cls.driver = start_browser(**cls.browser_options)
         cls.addClassCleanup(cls.driver.quit)
         cls.page = Page(cls.driver)
 

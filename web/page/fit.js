@@ -6,21 +6,30 @@ export const CellHeightEm = 1.17; // --riga in pagina.css
 const SmallestRow = 8;
 const Margin = { width: 16, height: 24 };
 
-// Rows a whole number of pixels high, so that no row edge falls inside a
-// pixel where the next row's background would dim the box lines.
-export function rowHeightFor(width, height) {
+// Rows a whole number of the screen's own pixels high (pixelRatio of them
+// to a CSS pixel), so that no row edge falls inside a pixel where the next
+// row's background would dim the box lines.
+export function rowHeightFor(width, height, pixelRatio = 1) {
   const byHeight = height / Rows;
   const byWidth = (width / (Columns * CellWidthEm)) * CellHeightEm;
-  return Math.max(SmallestRow, Math.floor(Math.min(byHeight, byWidth)));
+  return Math.max(SmallestRow, Math.floor(Math.min(byHeight, byWidth) * pixelRatio) / pixelRatio);
 }
 
-export function fitToWindow({ window, screen, bar }) {
+// The screen as large as the window allows beside the parts under it; a
+// touch screen gives it the whole width. Returns the fit, for when those
+// parts change.
+export function fitToWindow({ window, document, screen, below }) {
   function fit() {
-    const rowHeight = rowHeightFor(window.innerWidth - Margin.width,
-                                   window.innerHeight - bar.offsetHeight - Margin.height);
+    const touch = document.documentElement.classList.contains("tocco");
+    const margin = touch ? { width: 0, height: Margin.height } : Margin;
+    const taken = below.reduce((sum, part) => sum + part.offsetHeight, 0);
+    const rowHeight = rowHeightFor(window.innerWidth - margin.width,
+                                   window.innerHeight - taken - margin.height,
+                                   window.devicePixelRatio || 1);
     screen.style.setProperty("--riga", rowHeight + "px");
     screen.style.fontSize = rowHeight / CellHeightEm + "px";
   }
   window.addEventListener("resize", fit);
   fit();
+  return fit;
 }

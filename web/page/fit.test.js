@@ -3,16 +3,18 @@ import { test } from "node:test";
 
 import { rowHeightFor } from "./fit.js";
 
-test("rows are whole pixels high, as large as both window sides allow, and never below 8", () => {
+test("rows are whole screen pixels high, as large as both window sides allow, and never below 8", () => {
   const cases = [
-    // [width, height, row height, what limits it]
+    // [width, height, row height, what limits it, pixel ratio]
     [1008, 703, 24, "the width: 24.5, the height would give 28.1"],
     [1904, 1000, 40, "the height: exactly 40, the width would give 46.3"],
     [374, 700, 9, "the width of a phone"],
     [200, 100, 8, "the smallest row"],
     [2000, 250, 10, "a short window"],
+    [390, 700, 9.25, "a phone's width, in quarters of a CSS pixel", 4],
+    [390, 700, 9 + 1 / 3, "a phone's width, in thirds of a CSS pixel", 3],
   ];
-  for (const [width, height, expected, what] of cases) {
-    assert.equal(rowHeightFor(width, height), expected, `${width}×${height}: ${what}`);
+  for (const [width, height, expected, what, pixelRatio = 1] of cases) {
+    assert.equal(rowHeightFor(width, height, pixelRatio), expected, `${width}×${height}: ${what}`);
   }
 });

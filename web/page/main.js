@@ -14,6 +14,7 @@ import { createFocus } from "./focus.js";
 import { createFrames } from "./frames.js";
 import { followProgramsInHistory } from "./history.js";
 import { createKeyOwners } from "./key_owners.js";
+import { createKeypad } from "./keypad.js";
 import { listenToKeys } from "./keys.js";
 import { createLauncher } from "./launcher.js";
 import { addLinkControl } from "./link_control.js";
@@ -55,7 +56,9 @@ listenToTyping({ document, input, owners, device });
 followProgramsInHistory({ window, events, state, start: launcher.start,
                           stop: () => device.press(BreakKeyCode, "c") });
 startBlinking(screenBox);
-fitToWindow({ window, screen: screenBox, bar: element("barra") });
+const keypadBox = element("tastierino");
+const fit = fitToWindow({ window, document, screen: screenBox, below: [element("barra"), keypadBox] });
+createKeypad({ document, window, box: keypadBox, owners, device, bar, onToggle: () => fit() });
 
 // A tap on a menu line starts its program.
 screenBox.addEventListener("pointerup", (event) => {

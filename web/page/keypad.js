@@ -1,0 +1,56 @@
+// The keypad under the screen, for phones and tablets: the keys a program
+// asks for, typed into it without the system's keyboard. It shows by itself
+// on a touch or narrow screen, and by the bar's "Tastierino" anywhere.
+export const KeypadKeys = [
+  ..."1234567890".split("").map((digit) => ({ text: digit, key: digit })),
+  { text: "−", key: "-", label: "Meno" },
+  { text: "$", key: "$", label: "Dollaro" },
+  { text: "⌫", key: "Backspace", label: "Cancella" },
+  { text: "Esc", key: "Escape", label: "Esc" },
+  { text: "s", key: "s", label: "s, sì" },
+  { text: "n", key: "n", label: "n, no" },
+  { text: "←", key: "ArrowLeft", label: "Freccia a sinistra" },
+  { text: "↑", key: "ArrowUp", label: "Freccia su" },
+  { text: "↓", key: "ArrowDown", label: "Freccia giù" },
+  { text: "→", key: "ArrowRight", label: "Freccia a destra" },
+  { text: "Invio", key: "Enter" },
+];
+
+// Where the keypad shows by itself: a finger for a pointer, or a narrow window.
+export const TouchMedia = "(pointer: coarse), (max-width: 40rem)";
+
+export function createKeypad({ document, window, box, owners, device, bar, onToggle }) {
+  for (const { text, key, label } of KeypadKeys) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = text;
+    if (label) button.setAttribute("aria-label", label);
+    button.dataset.key = key;
+    // The keyboard's focus stays where it is: a focus on the keys' box would
+    // bring up the system's keyboard.
+    button.addEventListener("pointerdown", (event) => event.preventDefault());
+    button.addEventListener("click", () => device.press(owners.codeOf(key), key));
+    box.appendChild(button);
+  }
+
+  const touch = window.matchMedia(TouchMedia);
+  let shown = touch.matches;
+  const toggle = bar.addButton({
+    id: "tastierino-mostra", text: "Tastierino",
+    use() {
+      shown = !shown;
+      render();
+    },
+  });
+  function render() {
+    box.hidden = !shown;
+    document.documentElement.classList.toggle("tocco", touch.matches);
+    toggle.setAttribute("aria-pressed", String(shown));
+    onToggle();
+  }
+  touch.addEventListener("change", () => {
+    shown = touch.matches;
+    render();
+  });
+  render();
+}
