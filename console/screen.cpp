@@ -27,7 +27,11 @@ Screen::Screen() { clear(); }
 void Screen::blankSlot(int s) {
   // A row nobody wrote on since it was blanked in these colours is blank already.
   if (written_[s] == 0 && blankAttribute_[s] == attribute_) return;
-  rows_[s].fill(Cell{' ', attribute_});
+  // Copied from a blank row kept for the colours: a fill with one cell made
+  // the compiler build its wide pattern in memory and read it back at once,
+  // a stall at every scroll.
+  if (blankRow_[0].attribute != attribute_) blankRow_.fill(Cell{' ', attribute_});
+  rows_[s] = blankRow_;
   written_[s] = 0;
   blankAttribute_[s] = attribute_;
 }

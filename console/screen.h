@@ -116,6 +116,7 @@ class Screen {
   std::array<Row, ScreenRows> rows_{};
   std::array<std::uint8_t, ScreenRows> written_{};
   std::array<std::uint8_t, ScreenRows> blankAttribute_{};
+  Row blankRow_{};  // blanks in the colours the last row was blanked in
   int top_ = 0;
   int column_ = 1;
   int row_ = 1;

@@ -94,12 +94,17 @@ void HeadlessDevice::writeRow(const Row& row, int length) {
   const int end = textLength(row, length);
   char* out = output_.data() + outputUsed_;
   // Printable ASCII is its own form in every set. A row of nothing else, the
-  // usual one, is counted and copied in loops without a branch, which the
-  // compiler turns into a few wide steps.
-  int unusual = 0;
-  for (int i = 0; i < end; ++i) unusual += !isPrintableAscii(row[i].ch);
+  // usual one, is copied and checked in one loop without a branch, which the
+  // compiler turns into a few wide steps; any other row is written again.
+  // The loop takes the whole row, a fixed count: past end lie only blanks,
+  // copied but not kept.
+  std::uint8_t unusual = 0;
+  for (int i = 0; i < ScreenColumns; ++i) {
+    const std::uint8_t ch = row[i].ch;
+    out[i] = static_cast<char>(ch);
+    unusual |= static_cast<std::uint8_t>(!isPrintableAscii(ch));
+  }
   if (unusual == 0) {
-    for (int i = 0; i < end; ++i) out[i] = static_cast<char>(row[i].ch);
     out += end;
   } else {
     for (int i = 0; i < end; ++i) {
