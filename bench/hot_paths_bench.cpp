@@ -87,12 +87,12 @@ BENCHMARK(digitStepLoop<DigitDivisor>)->Name("digitStepReciprocalLoop");
 void digitLanesLoop(benchmark::State& state) {
   constexpr std::int32_t Divisor = 63949;
   constexpr int Blocks = 200;
-  DigitLanes lanes{DigitDivisor(Divisor)};
+  DigitLanes lanes(Divisor);
   for (auto _ : state) {
     std::int32_t remainder = 1;
     for (int i = 0; i < Blocks; ++i) {
       lanes.workBlock(remainder);
-      benchmark::DoNotOptimize(lanes.digit(0));
+      benchmark::DoNotOptimize(lanes.block().data());
     }
   }
   state.SetItemsProcessed(state.iterations() * Blocks * DigitLanes::BlockDigits);

@@ -50,12 +50,6 @@ class Console {
   // Whether the user's character set shows a CP437 character: a program with
   // room on its row writes a stand-in of its own for one it does not (^2 for ²).
   bool shows(std::uint8_t cp437) const { return charsetHas(charset_, cp437); }
-  // Text made before the break key came (digits held back to be written in
-  // one step): written even if the break key has come since.
-  void writeHeldText(std::string_view text) {
-    screen_.writeText(text);
-    changed();
-  }
   // Whether the device takes answers; when it does not, answer() does
   // nothing and a program need not make one.
   bool takesAnswers() const { return device_.takesAnswers(); }
@@ -63,9 +57,6 @@ class Console {
   void answer(const Answer& written) {
     if (device_.takesAnswers()) device_.answer(screen_, written);
   }
-  // Whether the device is told of every change: it may then read the keys,
-  // the break key among them, between any two writes.
-  bool watchesChanges() const { return watchesChanges_; }
   void writeLine();
   // Reads a line with echo and Backspace, at most 255 characters, ended by
   // Enter; the cursor is then at column 1 of the next row. The line becomes

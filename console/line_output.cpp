@@ -80,10 +80,6 @@ void LineOutput::writeNumber(std::int64_t value) {
   writeText(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-void LineOutput::writeDigit(int digit) {
-  if (std::putc('0' + digit, out_) == EOF) throw OutputFailed();
-}
-
 void LineOutput::writeExponent(std::int32_t e) {
   if (!symbols_.superscripts) {
     writeText("^");

@@ -51,7 +51,6 @@ class LineOutput {
   void writeText(std::string_view text);
   void writeCp437(std::string_view text);
   void writeNumber(std::int64_t value);
-  void writeDigit(int digit);
   // e raised, or "^" and e.
   void writeExponent(std::int32_t e);
   // The line end, then everything written goes out.

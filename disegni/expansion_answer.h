@@ -22,11 +22,13 @@ class ExpansionAnswer final : public Answer {
     written_ = 0;
     counts_.fill(0);
   }
-  // digit is 0..9.
-  void addDigit(std::int8_t digit) {
-    if (written_ < FirstDigitsKept) firstDigits_[static_cast<std::size_t>(written_)] = static_cast<char>('0' + digit);
-    ++written_;
-    ++counts_[static_cast<std::size_t>(digit)];
+  // digits: the characters '0'..'9'.
+  void addDigits(std::string_view digits) {
+    for (const char digit : digits) {
+      if (written_ < FirstDigitsKept) firstDigits_[static_cast<std::size_t>(written_)] = digit;
+      ++written_;
+      ++counts_[static_cast<std::size_t>(digit - '0')];
+    }
   }
 
   std::int32_t numerator() const { return n_; }

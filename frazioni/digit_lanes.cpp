@@ -2,28 +2,37 @@
 
 namespace numeri {
 
-DigitLanes::DigitLanes(const DigitDivisor& divisor) : divisor_(divisor) {
-  const std::uint64_t d = divisor.value();
+// t × e < 2^60 for every t = 10 × remainder, where e = reciprocal × divisor −
+// 2^60 < divisor, keeps the digit exact (Lemire, Kaser and Kurz, "Faster
+// remainder by direct computation", 2019), and t × reciprocal < 10 × 2^60 + t
+// fits in 64 bits.
+static_assert(10 * std::uint64_t{DigitLanes::Largest} * DigitLanes::Largest <= std::uint64_t{1} << 60);
+
+DigitLanes::DigitLanes(std::int32_t divisor)
+    : divisor_(static_cast<std::uint64_t>(divisor)),
+      reciprocal_(((std::uint64_t{1} << ReciprocalShift) - 1) / divisor_ + 1) {
+  for (std::uint64_t q = 0; q < multiples_.size(); ++q) multiples_[q] = q * divisor_;
   std::uint64_t laneJump = 1;
-  for (int i = 0; i < LaneDigits; ++i) laneJump = laneJump * 10 % d;
+  for (int i = 0; i < LaneDigits; ++i) laneJump = laneJump * 10 % divisor_;
   jumps_[0] = 1;
-  for (std::size_t j = 1; j < jumps_.size(); ++j) jumps_[j] = jumps_[j - 1] * laneJump % d;
+  for (std::size_t j = 1; j < jumps_.size(); ++j) jumps_[j] = jumps_[j - 1] * laneJump % divisor_;
 }
 
 void DigitLanes::workBlock(std::int32_t& remainder) {
   // Remainder and jump are below 2^31, so their product is exact in 64 bits.
-  const std::uint64_t d = divisor_.value();
-  std::array<std::int32_t, Lanes> chains{};
+  std::array<std::uint64_t, Lanes> chains{};
   for (std::size_t j = 0; j < chains.size(); ++j)
-    chains[j] = static_cast<std::int32_t>(static_cast<std::uint64_t>(remainder) * jumps_[j] % d);
+    chains[j] = static_cast<std::uint64_t>(remainder) * jumps_[j] % divisor_;
   // Step by step across the chains, so that their products overlap.
-  for (int i = 0; i < LaneDigits; ++i) {
-    for (int j = 0; j < Lanes; ++j) {
-      digitStep(divisor_, chains[static_cast<std::size_t>(j)],
-                digits_[static_cast<std::size_t>(j * LaneDigits + i)]);
+  for (std::size_t i = 0; i < LaneDigits; ++i) {
+    for (std::size_t j = 0; j < Lanes; ++j) {
+      const std::uint64_t t = chains[j] * 10;
+      const std::uint64_t digit = (t * reciprocal_) >> ReciprocalShift;
+      chains[j] = t - multiples_[digit];
+      digits_[j * LaneDigits + i] = static_cast<char>('0' + digit);
     }
   }
-  remainder = chains.back();
+  remainder = static_cast<std::int32_t>(chains.back());
 }
 
 }  // namespace numeri

@@ -1,5 +1,7 @@
 #include "periodo.h"
 
+#include <string_view>
+
 #include "ask_ancora.h"
 #include "digit_run.h"
 #include "fraction_session.h"
@@ -60,19 +62,21 @@ void Periodo::findPeriod(std::int32_t n, std::int32_t d) {
   n_ = n;
   d_ = d;
   resetRemainderFlags();
-  divisor_ = DigitDivisor(d_);
   q_ = n_ / d_;
   r0_ = n_ % d_;
 
   // The walks go round in locals: a member would be stored and read back at
   // every flag cleared.
-  const DigitDivisor divisor = divisor_;
-  std::int8_t digit = digit_;
+  const DigitDivisor divisor(d_);
+  std::int8_t digit = 0;
 
-  // The first remainder met twice is where the period starts.
+  // The first remainder met twice is where the period starts. Every remainder
+  // met before it, once each, is a digit of the pre-period or of the period.
   std::int32_t r = r0_;
+  std::int32_t met = 0;
   while (r != 0 && remainderFlags_[r] == 1) {
     remainderFlags_[r] = 0;
+    ++met;
     digitStep(divisor, r, digit);
   }
   rep_ = r;
@@ -83,10 +87,8 @@ void Periodo::findPeriod(std::int32_t n, std::int32_t d) {
     ++length;
     digitStep(divisor, r, digit);
   }
-  r_ = r;
-  digit_ = digit;
   prePeriodLength_ = length;
-  periodLength_ = 0;
+  periodLength_ = periodic() ? met - length : 0;
 }
 
 void Periodo::writePeriod(Console& console) {
@@ -97,14 +99,15 @@ void Periodo::writePeriod(Console& console) {
   writeNumber(console, d_);
   console.writeText("=");
   writeNumber(console, q_);
+  const auto written = [&console](std::string_view digits) { writeDigits(console, digits); };
   if (prePeriodLength_ != 0) {
     console.writeText(",");
-    writeDigits(console, [this](auto digit) { prePeriodDigits(digit); });
+    prePeriodDigits(written);
   }
   if (periodic()) {
     if (prePeriodLength_ == 0) console.writeText(",");
     console.writeText("(");
-    writeDigits(console, [this](auto digit) { periodDigits(digit); });
+    periodDigits(written);
     console.writeText(")");
   }
   console.writeLine();

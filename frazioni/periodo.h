@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "digit_blocks.h"
 #include "digit_step.h"
 #include "one_based_table.h"
 #include "period_answer.h"
@@ -26,31 +27,51 @@ class Periodo {
   void run(Console& console);
 
   // The expansion of n/d (0 ≤ n, 1 ≤ d ≤ MaxDenominator): the quotient, the
-  // remainder where the period starts (the first met twice) and the length of
-  // the pre-period.
+  // remainder where the period starts (the first met twice) and the lengths
+  // of the pre-period and of the period.
   void findPeriod(std::int32_t n, std::int32_t d);
-  // After findPeriod: each digit of the pre-period, then each digit of the
-  // period (none for a terminating expansion), given to digit in turn.
-  template <class Digit>
-  void prePeriodDigits(Digit&& digit);
-  template <class Digit>
-  void periodDigits(Digit&& digit);
-  // The same walks, each step given to step as its digit and the remainder
-  // it came from.
+  // After findPeriod: the digits of the pre-period, then those of the period
+  // (none for a terminating expansion), given to digits in order, in spans of
+  // a block at most (workDigits).
+  template <class Digits>
+  void prePeriodDigits(Digits&& digits) {
+    std::int32_t r = r0_;
+    workDigits(d_, r, prePeriodLength_, digits);
+  }
+  template <class Digits>
+  void periodDigits(Digits&& digits) {
+    std::int32_t r = rep_;
+    workDigits(d_, r, periodLength_, digits);
+  }
+  // The same walks a step at a time, each step given to step as its digit and
+  // the remainder it came from.
   template <class Step>
-  void prePeriodSteps(Step&& step);
+  void prePeriodSteps(Step&& step) const {
+    walkSteps(r0_, prePeriodLength_, step);
+  }
   template <class Step>
-  void periodSteps(Step&& step);
+  void periodSteps(Step&& step) const {
+    walkSteps(rep_, periodLength_, step);
+  }
 
   std::int32_t numerator() const { return n_; }
   std::int32_t denominator() const { return d_; }
   std::int32_t quotient() const { return q_; }
   bool periodic() const { return rep_ != 0; }
   std::int32_t prePeriodLength() const { return prePeriodLength_; }
-  // Counted by periodDigits.
   std::int32_t periodLength() const { return periodLength_; }
 
  private:
+  template <class Step>
+  void walkSteps(std::int32_t r, std::int32_t count, Step& step) const {
+    const DigitDivisor divisor(d_);
+    for (std::int32_t i = 0; i < count; ++i) {
+      const std::int32_t from = r;
+      std::int8_t digit = 0;
+      digitStep(divisor, r, digit);
+      step(digit, from);
+    }
+  }
   void askFraction(Console& console);
   void resetRemainderFlags();
   void writePeriod(Console& console);
@@ -59,61 +80,13 @@ class Periodo {
   std::int32_t d_ = 1;
   std::int32_t q_ = 0;
   std::int32_t r0_ = 0;
-  std::int32_t r_ = 0;
   std::int32_t rep_ = 0;  // where the period starts; 0 for a terminating expansion
   std::int32_t prePeriodLength_ = 0;
   std::int32_t periodLength_ = 0;
-  std::int8_t digit_ = 0;
-  DigitDivisor divisor_{1};
   // Per remainder 1..64000: 1 while it has not been met in the current
   // expansion. Remainder 0 has no entry and always counts as met.
   OneBasedTable<std::uint8_t, MaxDenominator> remainderFlags_;
 };
-
-// The walks go round in locals, the members kept up to date: a member alone
-// would be stored and read back at every digit written.
-template <class Step>
-void Periodo::prePeriodSteps(Step&& step) {
-  const DigitDivisor divisor = divisor_;
-  std::int32_t r = r0_;
-  const std::int32_t length = prePeriodLength_;
-  r_ = r;
-  for (std::int32_t i = 1; i <= length; ++i) {
-    const std::int32_t from = r;
-    digitStep(divisor, r, digit_);
-    r_ = r;
-    step(digit_, from);
-  }
-}
-
-template <class Step>
-void Periodo::periodSteps(Step&& step) {
-  const DigitDivisor divisor = divisor_;
-  const std::int32_t rep = rep_;
-  std::int32_t r = rep;
-  std::int32_t length = 0;
-  r_ = r;
-  periodLength_ = 0;
-  if (rep == 0) return;
-  do {
-    const std::int32_t from = r;
-    ++length;
-    digitStep(divisor, r, digit_);
-    r_ = r;
-    periodLength_ = length;
-    step(digit_, from);
-  } while (r != rep);
-}
-
-template <class Digit>
-void Periodo::prePeriodDigits(Digit&& digit) {
-  prePeriodSteps([&digit](std::int8_t d, std::int32_t) { digit(d); });
-}
-
-template <class Digit>
-void Periodo::periodDigits(Digit&& digit) {
-  periodSteps([&digit](std::int8_t d, std::int32_t) { digit(d); });
-}
 
 // The answer for the fraction a Periodo worked out last, after its digits
 // were written: its steps are walked again by the Periodo's own walks.

@@ -1,6 +1,7 @@
 #include "periodo_line.h"
 
 #include <memory>
+#include <string_view>
 
 #include "line_arguments.h"
 #include "natural_number.h"
@@ -16,17 +17,17 @@ void answerPeriodo(std::span<char* const> arguments, LineOutput& out) {
   // The table of remainders met, not on the stack.
   auto periodo = std::make_unique<Periodo>();
   periodo->findPeriod(*n, *d);
-  const auto writeDigit = [&](std::int8_t digit) { out.writeDigit(digit); };
+  const auto writeDigits = [&out](std::string_view digits) { out.writeText(digits); };
   out.writeNumber(*n);
   out.writeText("/");
   out.writeNumber(*d);
   out.writeText(" = ");
   out.writeNumber(periodo->quotient());
   if (periodo->prePeriodLength() != 0 || periodo->periodic()) out.writeText(",");
-  periodo->prePeriodDigits(writeDigit);
+  periodo->prePeriodDigits(writeDigits);
   if (periodo->periodic()) {
     out.writeText("(");
-    periodo->periodDigits(writeDigit);
+    periodo->periodDigits(writeDigits);
     out.writeText(")");
   }
   out.writeText("; antiperiodo ");

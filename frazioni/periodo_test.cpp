@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "answer_facts.h"
@@ -162,10 +164,10 @@ TEST(Periodo, FarewellAfterNo) {
   EXPECT_EQ(s.cursorColumn(), 1);
 }
 
-// The expansion of 1/d by plain long division, for checking the longest period.
-std::string longDivisionDigits(int d, int count) {
+// The expansion of n/d by plain long division, for checking long periods.
+std::string longDivisionDigits(int n, int d, int count) {
   std::string digits;
-  long remainder = 1;
+  long remainder = n % d;
   for (int i = 0; i < count; ++i) {
     remainder *= 10;
     digits += static_cast<char>('0' + remainder / d);
@@ -179,7 +181,7 @@ TEST(Periodo, LongestPeriodOnOneWrappedLine) {
   s.type("1\n63949\n");
   s.runProgram<Periodo>();
   // "1/63949=0,(" + 63948 digits + ")" is 63960 characters: 799 full rows and 40 more.
-  const std::string digits = longDivisionDigits(63949, 63948);
+  const std::string digits = longDivisionDigits(1, 63949, 63948);
   EXPECT_EQ(s.rows(19, 25), digits.substr(digits.size() - 80 - 39, 80) + "\n" +
                                 digits.substr(digits.size() - 39) + ")\n"
                                 "\n"
@@ -216,7 +218,7 @@ TEST(Periodo, TheLongestPeriodIsHandedWithEveryRemainder) {
   ASSERT_EQ(answers.size(), 1u);
   const std::string& facts = answers[0];
   EXPECT_EQ(testing::stringOf(facts, "prePeriod"), "");
-  EXPECT_EQ(testing::stringOf(facts, "period"), longDivisionDigits(63949, 63948));
+  EXPECT_EQ(testing::stringOf(facts, "period"), longDivisionDigits(1, 63949, 63948));
   const auto remainders = testing::listOf(facts, "remainders");
   ASSERT_EQ(remainders.size(), 63948u);
   std::int64_t remainder = 1;
@@ -225,6 +227,31 @@ TEST(Periodo, TheLongestPeriodIsHandedWithEveryRemainder) {
     remainder = remainder * 10 % 63949;
   }
   EXPECT_EQ(remainder, 1);
+}
+
+// The period is worked in blocks of digits once its length is known: periods
+// shorter than a block, of whole blocks, just over one, and after a
+// pre-period, are the digits of plain long division, and repeat.
+TEST(Periodo, PeriodsBelowAtAndAboveABlockAreThoseOfLongDivision) {
+  static_assert(DigitLanes::BlockDigits == 320);
+  const struct {
+    int n, d, prePeriod, period;
+  } cases[] = {{1, 749, 0, 318}, {1, 5983, 0, 960}, {1, 17361, 0, 321},
+               {3, 21074, 1, 1280}, {1, 63949, 0, 63948}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.d));
+    auto periodo = std::make_unique<Periodo>();
+    periodo->findPeriod(c.n, c.d);
+    EXPECT_EQ(periodo->prePeriodLength(), c.prePeriod);
+    EXPECT_EQ(periodo->periodLength(), c.period);
+    std::string prePeriod, period;
+    periodo->prePeriodDigits([&](std::string_view digits) { prePeriod += digits; });
+    periodo->periodDigits([&](std::string_view digits) { period += digits; });
+    const std::string plain = longDivisionDigits(c.n, c.d, c.prePeriod + 2 * c.period);
+    EXPECT_EQ(prePeriod, plain.substr(0, static_cast<std::size_t>(c.prePeriod)));
+    EXPECT_EQ(period, plain.substr(static_cast<std::size_t>(c.prePeriod), static_cast<std::size_t>(c.period)));
+    EXPECT_EQ(period, plain.substr(static_cast<std::size_t>(c.prePeriod + c.period)));
+  }
 }
 
 }  // namespace

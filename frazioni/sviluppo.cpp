@@ -11,7 +11,8 @@
 
 namespace numeri {
 
-static_assert(SviluppoMaxDenominator <= DigitDivisor::Largest);
+static_assert(SviluppoMaxDenominator <= DigitDivisor::Largest &&
+              SviluppoMaxDenominator <= DigitLanes::Largest);
 
 namespace {
 
@@ -70,16 +71,14 @@ void Sviluppo::writeExpansion(Console& console) {
   writeNumber(console, q_);
   console.writeText(",");
   if (!console.takesAnswers()) {
-    writeDigits(console, [this](auto digit) { expansionDigits(digit); });
+    expansionDigits([&console](std::string_view digits) { writeDigits(console, digits); });
     return;
   }
   // The digits are counted as they are written: there may be billions.
   answer_.start(n_, d_, k_, q_);
-  writeDigits(console, [this](auto digit) {
-    expansionDigits([&](std::int8_t d) {
-      answer_.addDigit(d);
-      digit(d);
-    });
+  expansionDigits([&](std::string_view digits) {
+    answer_.addDigits(digits);
+    writeDigits(console, digits);
   });
   console.answer(answer_);
 }

@@ -1,5 +1,7 @@
 #include "sviluppo_line.h"
 
+#include <string_view>
+
 #include "line_arguments.h"
 #include "sviluppo.h"
 
@@ -19,7 +21,7 @@ void answerSviluppo(std::span<char* const> arguments, LineOutput& out) {
   out.writeText(" = ");
   out.writeNumber(sviluppo.quotient());
   out.writeText(",");
-  sviluppo.expansionDigits([&](std::int8_t digit) { out.writeDigit(digit); });
+  sviluppo.expansionDigits([&out](std::string_view digits) { out.writeText(digits); });
   out.endLine();
 }
 

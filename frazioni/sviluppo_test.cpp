@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ std::string expansionDigits(std::int32_t n, std::int32_t d, std::int32_t k) {
   Sviluppo sviluppo;
   sviluppo.setExpansion(n, d, k);
   std::string digits;
-  sviluppo.expansionDigits([&](std::int8_t digit) { digits += static_cast<char>('0' + digit); });
+  sviluppo.expansionDigits([&](std::string_view block) { digits += block; });
   return digits;
 }
 
@@ -197,24 +198,29 @@ TEST(Sviluppo, BlocksGiveTheDigitsOfOneChain) {
   }
 }
 
-// A block's digits go out one by one: the break key seen inside a block
-// stops at the next digit, the ones before it on the screen.
-TEST(Sviluppo, TheBreakKeyInsideABlockStopsAtTheNextDigit) {
-  constexpr int Block = DigitLanes::BlockDigits;
+// The digits go out in runs that end with the row or the block: a break key
+// that comes when the device is told of a run, also one that ends mid-row,
+// stops the digits right after it.
+TEST(Sviluppo, TheBreakKeyStopsTheDigitsAfterTheLastRunShown) {
   const std::string plain = plainDigits(1, 7, 1000);
-  for (const int shown : {1, Block - 1, Block, Block + 1, 2 * Block + 5}) {
-    SCOPED_TRACE(shown);
+  // After "0," each block of 320 digits is runs of 78, 80, 80, 80 and 2.
+  const struct {
+    int runs, digits;
+  } cases[] = {{1, 78}, {4, 318}, {5, 320}, {6, 398}, {15, 960}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.runs);
     BreakingDevice device;
     Console console(device);
+    console.writeText("0,");
     Sviluppo sviluppo;
     sviluppo.setExpansion(1, 7, 1000);
-    device.breakAfter(shown);  // the device watches changes: one per digit
-    EXPECT_THROW(writeDigits(console, [&](auto digit) { sviluppo.expansionDigits(digit); }),
+    device.breakAfter(c.runs);
+    EXPECT_THROW(sviluppo.expansionDigits([&](std::string_view digits) { writeDigits(console, digits); }),
                  BreakKey);
     clearBreak();
     std::string written;
     for (int row = 1; row <= console.screen().lastTextRow(); ++row) written += console.screen().rowText(row);
-    EXPECT_EQ(written, plain.substr(0, static_cast<std::size_t>(shown)));
+    EXPECT_EQ(written, "0," + plain.substr(0, static_cast<std::size_t>(c.digits)));
   }
 }
 

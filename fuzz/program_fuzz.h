@@ -21,8 +21,9 @@
 
 namespace numeri {
 
-// Enough for the longest legitimate output (a period of 63948 digits).
-inline constexpr std::size_t FuzzChangeLimit = 300000;
+// Enough for the longest legitimate output: a period of 63948 digits is some
+// 800 changes, a row of digits at a time.
+inline constexpr std::size_t FuzzChangeLimit = 20000;
 inline constexpr std::size_t FuzzRequestLimit = 1 << 16;
 
 namespace fuzz {
