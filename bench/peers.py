@@ -51,6 +51,11 @@ def python_periodo(python, numerator, denominator):
                    f"{numerator}\n{denominator}\n".encode())
 
 
+def c_reference(bin_dir, name, numerator, denominator, digits):
+    """One of the plain C programs of bench/reference, built beside numeri."""
+    return Command([os.path.join(bin_dir, name), str(numerator), str(denominator), str(digits)])
+
+
 def factor(*numbers):
     return Command(["factor", *map(str, numbers)])
 

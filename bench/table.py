@@ -58,13 +58,23 @@ def timed_rows(bin_dir, python, scratch):
     all_periods = session_keys(f"1\n{d}" for d in range(1, peers.LARGEST_DENOMINATOR + 1))
     return [
         Timed("sviluppo 1/7, 10^8 cifre", run("sviluppo", "1\n7\n100000000\nn"),
-              [Peer("Python decimal", peers.python_decimal(python, 1, 7, 10**8), 1.5),
-               Peer("bc", peers.bc_fraction(1, 7, 10**8), 8.0)],
-              items=(10**8, "cifra"), runs=5),
+              [Peer("Python decimal", peers.python_decimal(python, 1, 7, 10**8), 4.0),
+               Peer("bc", peers.bc_fraction(1, 7, 10**8), 8.0),
+               # A first C program: one 64-bit division per digit.
+               Peer("C, una divisione per cifra",
+                    peers.c_reference(bin_dir, "division_per_digit", 1, 7, 10**8), 3.7),
+               # sviluppo's own algorithm in plain C: within 1.5× of it.
+               Peer("C, lo stesso algoritmo",
+                    peers.c_reference(bin_dir, "eight_chains", 1, 7, 10**8), 1 / 1.5)],
+              items=(10**8, "cifra"), runs=11),
+        # The command line writes the same digits, no slower than the dialogue.
+        Timed("sviluppo 1 7 100000000, riga di comando", run("sviluppo", "", ("1", "7", "100000000")),
+              [Peer("il dialogo", run("sviluppo", "1\n7\n100000000\nn"), 1.0)],
+              items=(10**8, "cifra"), runs=11),
         Timed("sviluppo 1/7, 10^6 cifre", run("sviluppo", "1\n7\n1000000\nn"),
               [Peer("bc", peers.bc_fraction(1, 7, 10**6), 4.0)]),
         Timed(f"periodo 1/d, d = 1..{peers.LARGEST_DENOMINATOR}, una sessione",
-              run("periodo", all_periods), [Peer("gp znorder + cifre", peers.gp_periods(scratch), 2.0)],
+              run("periodo", all_periods), [Peer("gp znorder + cifre", peers.gp_periods(scratch), 4.0)],
               runs=5),
         Timed("periodo 1/63949", run("periodo", "1\n63949\nn"),
               [Peer("Python, dict", peers.python_periodo(python, 1, 63949), 10.0)]),
@@ -86,6 +96,9 @@ def timed_rows(bin_dir, python, scratch):
                Peer("factor", peers.factor(2095133040), 0.5)]),
         Timed("divisori 2147483647", run("divisori", "2147483647\nn"),
               [Peer("factor", peers.factor(2147483647), 0.5)]),
+        # A short answer is mostly the start of the process: no slower than factor's.
+        Timed("fattori 360, riga di comando", run("fattori", "", ("360",)),
+              [Peer("factor", peers.factor(360), 1.0)]),
         # Within 1.3× of factor's time.
         Timed("fattori 2147483647", run("fattori", "2147483647\nn"),
               [Peer("factor", peers.factor(2147483647), 1 / 1.3)]),
