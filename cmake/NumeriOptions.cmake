@@ -2,6 +2,13 @@
 option(NUMERI_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+# The hot loops (a row of cells filled, copied to a transcript and checked)
+# are written for the vectorizer. At -O2, the optimisation of the default
+# preset and of Debian's builds, GCC vectorizes only the loops it finds very
+# cheap, which none of them is; the full cost model is what -O3 uses.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fvect-cost-model=dynamic)
+endif()
 # emscripten leaves C++ exceptions off unless asked; the programs unwind with them.
 if(EMSCRIPTEN)
   add_compile_options(-fexceptions)

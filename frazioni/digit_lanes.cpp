@@ -23,8 +23,11 @@ void DigitLanes::workBlock(std::int32_t& remainder) {
   std::array<std::uint64_t, Lanes> chains{};
   for (std::size_t j = 0; j < chains.size(); ++j)
     chains[j] = static_cast<std::uint64_t>(remainder) * jumps_[j] % divisor_;
-  // Step by step across the chains, so that their products overlap.
+  // Step by step across the chains, so that their products overlap. The
+  // chains stay in registers only when the loop across them is unrolled,
+  // which -O2 does not do by itself.
   for (std::size_t i = 0; i < LaneDigits; ++i) {
+#pragma GCC unroll 8
     for (std::size_t j = 0; j < Lanes; ++j) {
       const std::uint64_t t = chains[j] * 10;
       const std::uint64_t digit = (t * reciprocal_) >> ReciprocalShift;
