@@ -101,3 +101,21 @@ function(numeri_script_tests label library)
       ENVIRONMENT "BIN=${NUMERI_BIN_DIR};${prefix}_LIB=${CMAKE_CURRENT_SOURCE_DIR}/${library};LC_ALL=C.UTF-8")
   endforeach()
 endfunction()
+
+# numeri_perftest(NAME source.cpp ... LIBS lib ...): a perf test, label perf:
+# speed tricks timed beside plain ways of doing the same work, each ratio
+# against a floor (tests/support/perf_ratio.h). Not in the sanitizer build,
+# whose checks cost each side differently.
+function(numeri_perftest name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NUMERI_SANITIZE)
+    return()
+  endif()
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME perf.${name} COMMAND ${name})
+  # Alone, so that the other tests do not take its processor in the middle of a turn.
+  set_tests_properties(perf.${name} PROPERTIES LABELS perf RUN_SERIAL TRUE)
+endfunction()
