@@ -252,12 +252,12 @@ TEST(Sviluppo, ARefusedFractionAndABrokenExpansionHaveNoAnswer) {
   BreakingDevice device;
   device.recordAnswers();
   device.type(" 1\n0\n5\n\r1\n3\n1000000\n");
-  device.breakAfter(3000);  // well into the digits of 1/3
+  device.breakAfter(3000);  // well into the digits of 1/3, a row of them a change
   Console console(device);
   Sviluppo sviluppo;
   EXPECT_THROW(sviluppo.run(console), BreakKey);
   clearBreak();
-  EXPECT_EQ(console.screen().rowText(console.screen().cursorRow()).substr(0, 10), "3333333333");
+  EXPECT_EQ(console.screen().rowText(console.screen().lastTextRow()), std::string(80, '3'));
   EXPECT_TRUE(device.answers().empty());
 }
 
