@@ -21,7 +21,7 @@
 #   e2e_save_terminal           notes the shell's terminal modes (stty -a)
 #   e2e_expect_terminal_restored LABEL  after a program: the modes as noted,
 #                               the cursor shown, the normal screen
-#   e2e_sviluppo_long_expansion  in a started sviluppo: 1/7 to 100000000 digits,
+#   e2e_sviluppo_long_expansion  in a started sviluppo: 1/7 to 2147483647 digits,
 #                               back while the digits are still being written
 set -euo pipefail
 
@@ -143,7 +143,7 @@ e2e_expect_terminal_restored() {
   e2e_wait 'MODI_42' 5
 }
 
-# Once sviluppo has started: past its opening screen, 1/7 to 100000000 digits,
+# Once sviluppo has started: past its opening screen, 1/7 to 2147483647 digits,
 # returning while the digits are still being written.
 e2e_sviluppo_long_expansion() {
   e2e_wait 'Premi un tasto'
@@ -152,7 +152,7 @@ e2e_sviluppo_long_expansion() {
   e2e_wait 'Denominatore?'
   e2e_type '7'
   e2e_keys Enter
-  e2e_type '100000000'
+  e2e_type '2147483647'
   e2e_keys Enter
   e2e_wait '142857142857'
 }

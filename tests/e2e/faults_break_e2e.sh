@@ -18,10 +18,10 @@ break_now() {
 
 e2e_start
 
-# sviluppo writing 100000000 digits of 1/7.
+# sviluppo writing 2147483647 digits of 1/7.
 e2e_run 'sviluppo'
 e2e_sviluppo_long_expansion
-e2e_screen | grep -q 'Ancora?' && e2e_fail 'sviluppo: 100000000 digits already written'
+e2e_screen | grep -q 'Ancora?' && e2e_fail 'sviluppo: 2147483647 digits already written'
 break_now sviluppo
 
 # periodo on 1/63949, the longest period: Ctrl-C as the output starts.
