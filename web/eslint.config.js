@@ -22,6 +22,10 @@ export default [
     },
   },
   {
+    files: ["page/service_worker.js"],
+    languageOptions: { globals: { ...globals.serviceworker } },
+  },
+  {
     files: ["**/*.test.js", "eslint.config.js"],
     languageOptions: { globals: { ...globals.node } },
   },

@@ -18,6 +18,7 @@ import { createKeypad } from "./keypad.js";
 import { listenToKeys } from "./keys.js";
 import { createLauncher } from "./launcher.js";
 import { addLinkControl } from "./link_control.js";
+import { offerOffline } from "./offline.js";
 import { createProgramState } from "./program_state.js";
 import { createScreen } from "./screen.js";
 import { addSessionTextControls } from "./session_text.js";
@@ -55,6 +56,7 @@ listenToKeys({ document, input, owners, device, focus, breakKeyCode: BreakKeyCod
 listenToTyping({ document, input, owners, device });
 followProgramsInHistory({ window, events, state, start: launcher.start,
                           stop: () => device.press(BreakKeyCode, "c") });
+offerOffline({ window, document, navigator, bar });
 startBlinking(screenBox);
 const keypadBox = element("tastierino");
 const fit = fitToWindow({ window, document, screen: screenBox, below: [element("barra"), keypadBox] });

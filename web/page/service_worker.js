@@ -1,0 +1,21 @@
+// The site's service worker (sw.js): it keeps the site's files for offline
+// use and updates them when a new version is published, since its own text
+// (the version in it) changes then.
+import { SiteFiles, Version } from "numeri-site-files";
+
+import { createOfflineCache } from "./offline_cache.js";
+
+const offline = createOfflineCache({ caches, fetch: (request) => fetch(request), version: Version,
+                                     files: SiteFiles });
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(offline.install().then(() => self.skipWaiting()));
+});
+self.addEventListener("activate", (event) => {
+  event.waitUntil(offline.activate().then(() => self.clients.claim()));
+});
+self.addEventListener("fetch", (event) => {
+  const { request } = event;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(offline.respond(request));
+});
