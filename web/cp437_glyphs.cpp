@@ -3,17 +3,11 @@
 #include <cstdio>
 
 #include "cp437.h"
+#include "output_file.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "uso: %s FILE\n", argv[0]);
-    return 2;
-  }
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (out == nullptr) {
-    std::perror(argv[1]);
-    return 1;
-  }
+  std::FILE* out = openOutputFile(argc, argv);
+  if (out == nullptr) return 1;
   char encoded[4];
   for (const char32_t glyph : numeri::Cp437Glyphs)
     std::fwrite(encoded, 1, static_cast<std::size_t>(numeri::encodeUtf8(glyph, encoded)), out);
