@@ -2,7 +2,7 @@
 # sections and the layout every page shares.
 #
 #   awk -v lang=it -v program=fattori -v version=1.0.0 -v date=2026-01-31 \
-#       -v flags="primes" -v others="numeri divisori ..." \
+#       -v datadir=/usr/local/share/numeri -v flags="primes" -v others="numeri divisori ..." \
 #       -f make_page.awk fattori.man layout.man
 #
 # Both files hold the two languages side by side: a line "[it]" or "[en]"
@@ -63,6 +63,7 @@ block != "*" && block != lang { next }
   gsub(/@PROGRAM_UPPER@/, toupper(program))
   gsub(/@VERSION@/, version)
   gsub(/@DATE@/, date)
+  gsub(/@DATADIR@/, datadir)
 }
 
 /^@SUITE@$/ {

@@ -65,13 +65,19 @@ void printHelp(const ProgramInfo& info) {
                      "esce riga per riga, come in una pipe, senza spostare il cursore, e i\n"
                      "tasti arrivano dal terminale: un lettore di schermo lo legge in ordine.\n";
   std::fputs(shown(help).c_str(), stdout);
-  if (info.lineForm == nullptr) return;
+  if (info.lineForm == nullptr) {
+    std::fputs(shown("Non accetta altri argomenti: a uno qualunque risponde sull'errore\n"
+                     "standard, e lo stato di uscita è 2.\n")
+                   .c_str(),
+               stdout);
+    return;
+  }
   // The examples in the marks this locale's answers use.
   const std::string lineHelp = withSymbols(info.lineForm->help, symbolsFor(localeCharset()));
   std::fputs(("\n" + shown(lineHelp) + "\n").c_str(), stdout);
   std::fputs(shown("I numeri si scrivono come nel dialogo (con il segno, o esadecimali dopo $).\n"
                    "Un numero che il programma non accetta è segnalato sull'errore standard\n"
-                   "con il messaggio del dialogo, e lo stato di uscita è 1.\n")
+                   "con un messaggio che dice quali accetta, e lo stato di uscita è 1.\n")
                  .c_str(),
              stdout);
 }
