@@ -18,7 +18,7 @@ namespace numeri {
 
 // Every natural number divides 0: there is no list to write.
 inline constexpr std::string_view ZeroDivisorsSentence =
-    "Ogni numero naturale è divisore di 0: i divisori di 0 sono infiniti."_cp;
+    "Ogni numero naturale diverso da 0 divide 0: i divisori di 0 sono infiniti."_cp;
 
 class Divisori {
  public:

@@ -34,7 +34,7 @@ TEST(DivisoriLine, TheCountAndTheDivisorsInIncreasingOrder) {
       {"360", "360 (24 divisori): 1 2 3 4 5 6 8 9 10 12 15 18 20 24 30 36 40 45 60 72 90 120 180 360"},
       {"1", "1 (1 divisore): 1"},
       {"2", "2 (2 divisori): 1 2"},
-      {"0", "0: Ogni numero naturale è divisore di 0: i divisori di 0 sono infiniti."},
+      {"0", "0: Ogni numero naturale diverso da 0 divide 0: i divisori di 0 sono infiniti."},
       {"2147483647", "2147483647 (2 divisori): 1 2147483647"},
       {"2147117569", "2147117569 (3 divisori): 1 46337 2147117569"},
       {"$40000000", "1073741824 (31 divisori): 1 2 4 8 16 32 64 128 256 512 1024 2048 4096 8192 "

@@ -215,7 +215,7 @@ TEST(Divisori, ZeroAndWhatIsNotANaturalNumberGetALineInsteadOfAList) {
     const char* line;
   };
   const Case cases[] = {
-      {"0", "Ogni numero naturale è divisore di 0: i divisori di 0 sono infiniti."},
+      {"0", "Ogni numero naturale diverso da 0 divide 0: i divisori di 0 sono infiniti."},
       {"-3", "Deve essere un numero naturale non superiore a 2147483647."},
       {"abc", "Deve essere un numero naturale non superiore a 2147483647."},
       {"99999999999", "Deve essere un numero naturale non superiore a 2147483647."},

@@ -62,7 +62,7 @@ TEST(Numeri, MenuListsEveryProgramWithItsKeyInsideTheFrame) {
             "║                                                                              ║\n"
             "║                                                                              ║\n");
   EXPECT_EQ(l.s.row(7), framed(12, "1   fattori     La scomposizione di un numero in fattori primi"));
-  EXPECT_EQ(l.s.row(16), framed(12, "0   indovina    Il computer indovina il numero che hai pensato"));
+  EXPECT_EQ(l.s.row(16), framed(12, "0   indovina    L'elaboratore indovina il numero che hai pensato"));
   EXPECT_EQ(l.s.rows(17, 25),
             "║                                                                              ║\n"
             "║          E   Esci        Chiude numeri                                       ║\n"

@@ -36,7 +36,7 @@ void Treenne::run(Console& console) {
 
 std::string_view treenneRefusal(std::optional<std::int32_t> start) {
   // The smallest value has no decimal form readNumber takes: it is written in hex.
-  return start ? "" : "Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.";
+  return start ? "" : "Deve essere un numero intero da -2147483648 (si scrive $80000000) a 2147483647.";
 }
 
 bool Treenne::followSequence(Console& console) {

@@ -44,7 +44,7 @@ TEST(TreenneLine, TheOverflowStopIsSaidAndTheNextStartAnswered) {
 TEST(TreenneLine, AWordGetsTheDialoguesLine) {
   const LineRun run = runTreenneLine({"sei", "2147483648", "2"});
   EXPECT_EQ(run.out, std::vector<std::string>{"2 → 1"});
-  const std::string Rule = "Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.";
+  const std::string Rule = "Deve essere un numero intero da -2147483648 (si scrive $80000000) a 2147483647.";
   EXPECT_EQ(run.err,
             (std::vector<std::string>{"treenne: sei: " + Rule, "treenne: 2147483648: " + Rule}));
   EXPECT_EQ(run.status, 1);

@@ -115,7 +115,7 @@ TEST(Treenne, RefusesWhatIsNotANumber) {
     t.runProgram<Treenne>(std::string(typed) + "\n");
     EXPECT_EQ(t.transcript(),
               join({opening(Title, Prompt + typed),
-                    {"Deve essere un numero intero da -2147483648 (scritto $80000000) a 2147483647.", "",
+                    {"Deve essere un numero intero da -2147483648 (si scrive $80000000) a 2147483647.", "",
                      "Ancora? (s/n)"}}));
   }
 }

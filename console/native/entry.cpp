@@ -173,7 +173,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
     }
     if (info.lineForm != nullptr) return answerFromArguments(argc, argv, info);
     if (!info.startsPrograms) {
-      std::fprintf(stderr, "%.*s: si usa solo in dialogo e non prende argomenti: avvialo senza.\n",
+      std::fprintf(stderr, "%.*s: non accetta argomenti: avvialo senza argomenti.\n",
                    name, info.name.data());
       return ExitUsage;
     }

@@ -72,13 +72,13 @@ std::string neededSize() {
 
 std::vector<std::string> sizeNotice(int columns, int rows, Charset charset) {
   return noticeLines(columns, rows,
-                     "Allarga la finestra ad almeno " + neededSize() + " per continuare.", charset);
+                     "Ingrandisci la finestra ad almeno " + neededSize() + " per continuare.", charset);
 }
 
 std::vector<std::string> windowNotice(int columns, int rows, Charset charset) {
   return noticeLines(columns, rows,
-                     "Ne vedrai solo una parte, intorno al cursore: allarga la finestra ad "
-                     "almeno " + neededSize() + " per vedere tutto lo schermo.",
+                     "Vedrai solo una parte dello schermo, intorno al cursore: ingrandisci la "
+                     "finestra ad almeno " + neededSize() + " per vederlo tutto.",
                      charset);
 }
 

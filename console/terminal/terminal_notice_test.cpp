@@ -21,14 +21,14 @@ TEST(SizeNotice, SaysTheSizeAndWhatIsNeeded) {
   EXPECT_EQ(sizeNotice(80, 24, Charset::Utf8),
             (std::vector<std::string>{
                 "La finestra è troppo piccola: 80 colonne per 24 righe.",
-                "Allarga la finestra ad almeno 80 colonne e 25 righe per continuare."}));
+                "Ingrandisci la finestra ad almeno 80 colonne e 25 righe per continuare."}));
 }
 
 TEST(SizeNotice, TellsThatAWindowShowsOnlyPartOfTheScreen) {
   EXPECT_EQ(joined(windowNotice(80, 24, Charset::Utf8)),
-            "La finestra è troppo piccola: 80 colonne per 24 righe. Ne vedrai solo una parte, "
-            "intorno al cursore: allarga la finestra ad almeno 80 colonne e 25 righe per vedere "
-            "tutto lo schermo.");
+            "La finestra è troppo piccola: 80 colonne per 24 righe. Vedrai solo una parte dello "
+            "schermo, intorno al cursore: ingrandisci la finestra ad almeno 80 colonne e 25 righe "
+            "per vederlo tutto.");
 }
 
 TEST(SizeNotice, WrapsAtWordsToANarrowWindow) {
@@ -36,7 +36,7 @@ TEST(SizeNotice, WrapsAtWordsToANarrowWindow) {
   for (const auto& line : lines) EXPECT_LE(characters(line), 20) << line;
   EXPECT_EQ(joined(lines),
             "La finestra è troppo piccola: 20 colonne per 24 righe. "
-            "Allarga la finestra ad almeno 80 colonne e 25 righe per continuare.");
+            "Ingrandisci la finestra ad almeno 80 colonne e 25 righe per continuare.");
 }
 
 TEST(SizeNotice, CutsWordsWiderThanTheWindowAndStopsAtTheLastRow) {

@@ -17,7 +17,7 @@ class Menu(BrowserTest):
         self.assertEqual(rows[0], "╔" + "═" * 78 + "╗")
         self.assertEqual(rows[2], MENU_TITLE)
         self.assertIn("1   fattori     La scomposizione di un numero in fattori primi", rows[6])
-        self.assertIn("0   indovina    Il computer indovina il numero che hai pensato", rows[15])
+        self.assertIn("0   indovina    L'elaboratore indovina il numero che hai pensato", rows[15])
         self.assertEqual(rows[24], "")
         for column, row, expected in [(1, 1, "f11 b0"), (12, 7, "f14 b0"), (16, 7, "f15 b0"),
                                       (28, 7, "f7 b0"), (35, 3, "f14 b0")]:

@@ -16,4 +16,4 @@ e2e_expect_terminal_restored 'the command-line form'
 # The interactive programs say so and start nothing.
 e2e_run 'crivello 5'
 [ "$(e2e_exit_status)" = 2 ] || e2e_fail 'crivello 5: exit status is not 2'
-e2e_expect_row 1 'crivello: si usa solo in dialogo e non prende argomenti: avvialo senza.'
+e2e_expect_row 1 'crivello: non accetta argomenti: avvialo senza argomenti.'

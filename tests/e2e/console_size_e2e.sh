@@ -11,7 +11,7 @@ e2e_start 79 24
 e2e_run 'console_demo'
 e2e_wait 'troppo piccola'
 e2e_expect_row 1 'La finestra è troppo piccola: 79 colonne per 24 righe.'
-e2e_expect_row 2 'Allarga la finestra ad almeno 80 colonne e 25 righe per continuare.'
+e2e_expect_row 2 'Ingrandisci la finestra ad almeno 80 colonne e 25 righe per continuare.'
 [ "$(e2e_cursor_visible)" = 0 ] || e2e_fail 'the cursor shows over the notice'
 e2e_keys 1
 sleep 0.3

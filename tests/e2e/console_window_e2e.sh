@@ -19,7 +19,7 @@ e2e_start 80 24
 
 # fattori: everything it shows fits in the top rows.
 e2e_run 'fattori'
-e2e_wait 'Ne vedrai solo una parte, intorno al cursore'
+e2e_wait 'Vedrai solo una parte dello schermo, intorno al cursore'
 e2e_expect_row 1 'La finestra è troppo piccola: 80 colonne per 24 righe.'
 e2e_wait 'Che numero? (max=2147483647)' 10
 e2e_type '360'
@@ -33,7 +33,7 @@ e2e_screen | grep -qF 'Grazie per aver usato questo programma.' || e2e_fail 'fat
 
 # divisori: the list scrolls; its end and the question stay in view.
 e2e_run 'divisori'
-e2e_wait 'Ne vedrai solo una parte'
+e2e_wait 'Vedrai solo una parte dello schermo'
 e2e_type '2095133040'  # the first key ends the notice and counts
 e2e_wait 'Quale numero ? (max=2147483647) 2095133040'
 e2e_keys Enter

@@ -100,7 +100,7 @@ for program in crivello indovina; do
   run "$program" 5
   hl_expect_status 2
   [ "$(wc -l <"$HL_ERR")" -eq 1 ] || hl_fail "more than one line on standard error"
-  grep -q "^$program: si usa solo in dialogo e non prende argomenti: avvialo senza\.$" "$HL_ERR" || hl_fail "$(cat "$HL_ERR")"
+  grep -q "^$program: non accetta argomenti: avvialo senza argomenti\.$" "$HL_ERR" || hl_fail "$(cat "$HL_ERR")"
 done
 run numeri 5
 hl_expect_status 2
