@@ -51,7 +51,7 @@ class Diffquad {
  public:
   static constexpr ProgramInfo Info{
       .name = "diffquad",
-      .summary = "Scrive un numero naturale in tutti i modi come differenza di due quadrati.",
+      .summary = "Scrive un numero in tutti i modi possibili come differenza di due quadrati.",
       .lineForm = &DiffquadLine};
 
   void run(Console& console);

@@ -13,8 +13,9 @@ void answerDiffquad(std::span<char* const> arguments, LineOutput& out);
 
 inline constexpr LineForm DiffquadLine{
     "N", 1, 1,
-    "Con un numero come argomento non dialoga: scrive su una riga ciascun modo\n"
-    "di ottenerlo come differenza di due quadrati, poi quanti sono, e termina.\n\n"
+    "Con un numero come argomento non dialoga: scrive, una per riga, le\n"
+    "espressioni del numero come differenza di due quadrati, poi quante sono,\n"
+    "e termina.\n\n"
     "Esempi:\n"
     "  diffquad 15          15 = 4² − 1²\n"
     "                       15 = 8² − 7²\n"

@@ -16,7 +16,7 @@ namespace numeri {
 class Numeri {
  public:
   static constexpr ProgramInfo Info{
-      "numeri", "Il menu della raccolta: sceglie e avvia uno dei dieci programmi.",
+      "numeri", "Il menu della raccolta: si sceglie uno dei dieci programmi e lo si avvia.",
       /*startsPrograms=*/true};
 
   // Rows of the menu screen.

@@ -54,11 +54,12 @@ std::string shown(std::string_view utf8) { return utf8Shown(utf8, localeCharset(
 
 void printHelp(const ProgramInfo& info) {
   std::string help = usageLine(info) + "\n" + std::string(info.summary) + "\n\n" +
-                     "Senza argomenti il programma parte e dialoga sul terminale.\n"
-                     "Se l'uscita non è un terminale (per esempio | tee lezione.txt),\n"
-                     "dialoga lo stesso sul terminale e alla fine scrive il testo dello\n"
-                     "schermo sull'uscita. Se l'ingresso non è un terminale, legge i tasti\n"
-                     "dall'ingresso standard e scrive il testo dello schermo sull'uscita.\n"
+                     "Senza argomenti il programma si avvia e dialoga sul terminale.\n"
+                     "Se l'uscita standard non è un terminale (per esempio con\n"
+                     "| tee lezione.txt), dialoga lo stesso sul terminale e alla fine\n"
+                     "scrive sull'uscita il testo dello schermo. Se l'ingresso standard non\n"
+                     "è un terminale, legge da lì i tasti e alla fine scrive sull'uscita il\n"
+                     "testo dello schermo.\n"
                      "Ctrl-C interrompe il programma (stato di uscita 255).\n"
                      "\n"
                      "Con --accessibile (o NUMERI_ACCESSIBILE=1 nell'ambiente) il dialogo\n"
@@ -66,7 +67,7 @@ void printHelp(const ProgramInfo& info) {
                      "tasti arrivano dal terminale: un lettore di schermo lo legge in ordine.\n";
   std::fputs(shown(help).c_str(), stdout);
   if (info.lineForm == nullptr) {
-    std::fputs(shown("Non accetta altri argomenti: a uno qualunque risponde sull'errore\n"
+    std::fputs(shown("\nNon accetta altri argomenti: a uno qualunque risponde sull'errore\n"
                      "standard, e lo stato di uscita è 2.\n")
                    .c_str(),
                stdout);
@@ -75,9 +76,9 @@ void printHelp(const ProgramInfo& info) {
   // The examples in the marks this locale's answers use.
   const std::string lineHelp = withSymbols(info.lineForm->help, symbolsFor(localeCharset()));
   std::fputs(("\n" + shown(lineHelp) + "\n").c_str(), stdout);
-  std::fputs(shown("I numeri si scrivono come nel dialogo (con il segno, o esadecimali dopo $).\n"
+  std::fputs(shown("I numeri si scrivono come nel dialogo (con il segno, o in esadecimale dopo $).\n"
                    "Un numero che il programma non accetta è segnalato sull'errore standard\n"
-                   "con un messaggio che dice quali accetta, e lo stato di uscita è 1.\n")
+                   "con un messaggio che dice quali numeri accetta, e lo stato di uscita è 1.\n")
                  .c_str(),
              stdout);
 }
