@@ -13,18 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+#include "write_all.h"
 
-bool writeAll(int fd, const char* data, ssize_t size) {
-  while (size > 0) {
-    const ssize_t wrote = ::write(fd, data, static_cast<std::size_t>(size));
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    data += wrote;
-    size -= wrote;
-  }
-  return true;
-}
+namespace {
 
 // Copies keys in and output out until the program closes its terminal.
 long long relay(int master) {
@@ -42,14 +33,14 @@ long long relay(int master) {
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;  // EIO: every copy of the terminal is closed
       counted += got;
-      writeAll(STDOUT_FILENO, buffer, got);
+      (void)numeri::writeAll(STDOUT_FILENO, {buffer, static_cast<std::size_t>(got)});
     }
     if (keysOpen && fds[1].revents != 0) {
       const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
       if (got <= 0)
         keysOpen = false;
       else
-        writeAll(master, buffer, got);
+        (void)numeri::writeAll(master, {buffer, static_cast<std::size_t>(got)});
     }
   }
   return counted;

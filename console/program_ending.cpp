@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "break_key.h"
 #include "quoted_text.h"
 
 namespace numeri {
@@ -25,6 +26,13 @@ ProgramEnding runToItsEnd(Console& console, std::string_view name, ProgramBody b
     ending = {ExitFatal, named + "errore interno: " + quotedText(error.what(), charset)};
   }
   console.finish();
+  // A break or a signal that came after the program's last console operation
+  // (while the end was going out to a reader that takes nothing, say) ends
+  // the run as it would have earlier, without the mark.
+  if (ending.status == ExitNormal && breakRequested()) {
+    const int signal = endingSignal != nullptr ? endingSignal() : 0;
+    ending.status = signal != 0 ? ExitSignalBase + signal : ExitBreak;
+  }
   return ending;
 }
 

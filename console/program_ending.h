@@ -28,6 +28,8 @@ using EndingSignal = int (*)() noexcept;
 //   its own end                    ExitNormal
 //   the break key                  ExitBreak, after "^C" on the screen
 //   the break from a signal N      ExitSignalBase + N, no mark
+//   either after the last console
+//   operation, or while finishing  the same, no mark
 //   a FatalError                   ExitFatal, "<name>: <its message>"
 //   any other exception            ExitFatal, "<name>: errore interno: <what>",
 //                                  the text filtered as outside text in charset

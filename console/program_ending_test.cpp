@@ -35,6 +35,18 @@ TEST(ProgramEnding, EveryWayOutHasItsStatusAndMessage) {
        "^C"},
       {"a signal from outside", [](Console& c) { c.readKey(); }, hangUp, ExitSignalBase + SIGHUP,
        "", ""},
+      {"the break key after the last console operation",
+       [](Console& c) {
+         c.writeText("fatto");
+         requestBreak();
+       },
+       noSignal, ExitBreak, "", "fatto"},
+      {"a signal after the last console operation",
+       [](Console& c) {
+         c.writeText("fatto");
+         requestBreak();
+       },
+       hangUp, ExitSignalBase + SIGHUP, "", "fatto"},
       {"a fatal error", [](Console&) { throw FatalError("manca il file numprimi.fil"); }, noSignal,
        ExitFatal, "prova: manca il file numprimi.fil", ""},
       {"a fault, its text filtered",

@@ -8,6 +8,7 @@
 #include "break_key.h"
 #include "cp437.h"
 #include "wake_up.h"
+#include "write_all.h"
 
 namespace numeri {
 
@@ -119,36 +120,11 @@ void HeadlessDevice::writeRow(const Row& row, int length) {
   outputUsed_ = static_cast<std::size_t>(out - output_.data());
 }
 
-// A reader that is slow, or does not read at all, holds the program up, but
-// not past the break key or a signal to end: what is left is then dropped.
-HeadlessDevice::Delivery HeadlessDevice::deliver(std::string_view bytes) {
-  while (!bytes.empty()) {
-    pollfd out{outputFd_, POLLOUT, 0};
-    if (::poll(&out, 1, 0) == 0 && !waitForReader()) return Delivery::Dropped;
-    // A signal cuts a blocked write short; the loop then looks again.
-    const ssize_t wrote = ::write(outputFd_, bytes.data(), bytes.size());
-    if (wrote > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    } else if (wrote == 0 || (errno != EINTR && errno != EAGAIN)) {
-      return Delivery::Refused;
-    }
-  }
-  return Delivery::Written;
-}
-
-// Until the output takes more; false when the break key or a signal came first.
-bool HeadlessDevice::waitForReader() {
-  for (;;) {
-    // Emptied before the flag is looked at: a signal after the look still wakes the poll.
-    drainWakeUps();
-    if (breakRequested()) return false;
-    std::array<pollfd, 2> fds{{{outputFd_, POLLOUT, 0}, {wakeUpFd(), POLLIN, 0}}};
-    if (::poll(fds.data(), fds.size(), WaitForever) > 0 && fds[0].revents != 0) return true;
-  }
-}
-
 void HeadlessDevice::flushOutput() {
-  if (!outputFailed_ && deliver({output_.data(), outputUsed_}) == Delivery::Refused) {
+  // A reader that is slow, or does not read at all, holds the program up, but
+  // not past the break key or a signal to end: what is left is then dropped.
+  if (!outputFailed_ &&
+      writeAll(outputFd_, {output_.data(), outputUsed_}, {.untilBreak = true}) == Written::Refused) {
     // Nobody takes the transcript any more: stop the program as the break key
     // does, rather than let it compute on into a dead pipe or a full disk.
     outputFailed_ = true;

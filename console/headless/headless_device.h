@@ -39,9 +39,6 @@ class HeadlessDevice : public Device {
   bool fillInput(int timeoutMs);
   void writeRow(const Row& row, int length);
   void flushOutput();
-  enum class Delivery { Written, Refused, Dropped };
-  Delivery deliver(std::string_view bytes);
-  bool waitForReader();
   void writeScreen(const Screen& screen);
 
   int inputFd_;

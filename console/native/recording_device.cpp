@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "unwritable_output.h"
+#include "write_all.h"
 
 namespace numeri {
 
@@ -54,7 +54,12 @@ void RecordingDevice::writeOut() {
       writeFailed_ = got < 0;
       break;
     }
-    writeFailed_ = !writeFully(output_, {block.data(), static_cast<std::size_t>(got)});
+    // A reader that takes nothing holds the transcript up, but not past the
+    // break key or a signal to end: the rest is then dropped.
+    const Written written =
+        writeAll(output_, {block.data(), static_cast<std::size_t>(got)}, {.untilBreak = true});
+    if (written == Written::Stopped) break;
+    writeFailed_ = written == Written::Refused;
   }
   if (::ftruncate(aside_, 0) != 0 || ::lseek(aside_, 0, SEEK_SET) < 0) writeFailed_ = true;
 }

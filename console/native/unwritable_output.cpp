@@ -3,29 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <poll.h>
 #include <string>
 #include <unistd.h>
 
 #include "charset.h"
+#include "write_all.h"
 
 namespace numeri {
-
-bool writeFully(int fd, std::string_view bytes) noexcept {
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0 && errno == EAGAIN) {
-      // A descriptor left non-blocking by someone else: wait until it takes more.
-      pollfd ready{fd, POLLOUT, 0};
-      ::poll(&ready, 1, -1);
-      continue;
-    }
-    if (wrote <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-  return true;
-}
 
 bool flushStandardOutput() noexcept {
   const bool flushed = std::fflush(stdout) == 0;
@@ -37,7 +21,7 @@ void reportUnwritableOutput(std::string_view program) noexcept {
   try {
     std::string line(program);
     line += Message;
-    (void)writeFully(STDERR_FILENO, utf8Shown(line, localeCharset()));
+    (void)writeAll(STDERR_FILENO, utf8Shown(line, localeCharset()), {.untilBreak = true});
   } catch (...) {
     // No memory for the line: the status still tells.
   }

@@ -7,9 +7,6 @@
 
 namespace numeri {
 
-// Writes all of bytes, going on after a signal; false when the file refused them.
-bool writeFully(int fd, std::string_view bytes) noexcept;
-
 // Flushes the C standard output; false when anything written through it was lost.
 bool flushStandardOutput() noexcept;
 

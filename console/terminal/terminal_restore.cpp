@@ -4,8 +4,9 @@
 #include <array>
 #include <atomic>
 #include <csignal>
-#include <poll.h>
 #include <unistd.h>
+
+#include "write_all.h"
 
 namespace numeri {
 
@@ -28,18 +29,7 @@ Bytes quietRestoreBytes;
 
 // A terminal that takes nothing (a stalled link) must not keep a program
 // that is ending from its end: each write waits for room a little at most.
-constexpr int RoomWaitMs = 200;
-
-void writeAllOf(int fd, std::string_view bytes) noexcept {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    pollfd room{fd, POLLOUT, 0};
-    if (::poll(&room, 1, RoomWaitMs) <= 0) break;
-    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote <= 0) break;
-    done += static_cast<std::size_t>(wrote);
-  }
-}
+constexpr RoomWait Ending{.timeoutMs = 200};
 }  // namespace
 
 void armTerminalRestore(int fd, const termios& modes, std::string_view bytes,
@@ -65,7 +55,7 @@ void writeFromBackground(int fd, std::string_view bytes) noexcept {
   sigemptyset(&ignore.sa_mask);
   struct sigaction previous{};
   ::sigaction(SIGTTOU, &ignore, &previous);
-  writeAllOf(fd, bytes);
+  (void)writeAll(fd, bytes, Ending);
   ::sigaction(SIGTTOU, &previous, nullptr);
 }
 
@@ -79,7 +69,7 @@ void restoreTerminalNow() noexcept {
     writeFromBackground(restoreFd, quietRestoreBytes.view());
     return;
   }
-  writeAllOf(restoreFd, restoreBytes.view());
+  (void)writeAll(restoreFd, restoreBytes.view(), Ending);
   ::tcsetattr(restoreFd, TCSANOW, &restoreModes);
 }
 

@@ -1,7 +1,6 @@
 #include "terminal_session.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <poll.h>
@@ -15,6 +14,7 @@
 #include "terminal_clock.h"
 #include "terminal_restore.h"
 #include "terminal_signals.h"
+#include "write_all.h"
 
 namespace numeri {
 
@@ -38,15 +38,6 @@ TerminalSize reportedSize(int fd) {
 
 TerminalSize terminalSize(int fd) {
   return sizeOrFallback(reportedSize(fd), std::getenv("COLUMNS"), std::getenv("LINES"));
-}
-
-void writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return;  // a closed terminal: nothing more to show
-    bytes.remove_prefix(static_cast<std::size_t>(wrote));
-  }
 }
 
 bool coloursRefused() {
