@@ -1,11 +1,13 @@
 #include "line_output.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 #include "cp437.h"
 #include "quoted_text.h"
 #include "utf8_decoder.h"
+#include "write_all.h"
 
 namespace numeri {
 
@@ -69,7 +71,15 @@ std::string LineOutput::shown(std::string_view cp437) const {
 }
 
 void LineOutput::writeText(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) throw OutputFailed();
+  if (text.size() > pending_.size() - pendingUsed_) {
+    flush();
+    if (text.size() > pending_.size()) {
+      send(text);
+      return;
+    }
+  }
+  std::copy(text.begin(), text.end(), pending_.data() + pendingUsed_);
+  pendingUsed_ += text.size();
 }
 
 void LineOutput::writeCp437(std::string_view text) { writeText(shown(text)); }
@@ -93,15 +103,25 @@ void LineOutput::writeExponent(std::int32_t e) {
 }
 
 void LineOutput::endLine() {
-  if (std::putc('\n', out_) == EOF || std::fflush(out_) != 0) throw OutputFailed();
+  writeText("\n");
+  flush();
+}
+
+void LineOutput::flush() {
+  send({pending_.data(), pendingUsed_});
+  pendingUsed_ = 0;
+}
+
+void LineOutput::send(std::string_view bytes) {
+  if (writeAll(out_, bytes) != Written::All) throw OutputFailed();
 }
 
 void LineOutput::refuse(std::string_view argument, std::string_view message) {
   refused_ = true;
-  const std::string line =
-      std::string(program_) + ": " + utf8Shown(quotedText(argument, charset_), charset_) + ": " + shown(message) + "\n";
-  std::fwrite(line.data(), 1, line.size(), err_);
-  std::fflush(err_);
+  const std::string line = std::string(program_) + ": " +
+                           utf8Shown(quotedText(argument, charset_), charset_) + ": " +
+                           shown(message) + "\n";
+  (void)writeAll(err_, line);
 }
 
 }  // namespace numeri

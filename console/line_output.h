@@ -2,11 +2,13 @@
 // output, flushed as it ends, in the notation the locale can show.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "charset.h"
 
@@ -39,9 +41,9 @@ class OutputFailed : public std::runtime_error {
 
 class LineOutput {
  public:
-  // Texts are written in charset.
-  LineOutput(std::string_view program, Charset charset, std::FILE* out = stdout,
-             std::FILE* err = stderr)
+  // Texts are written in charset, to the files out and err.
+  LineOutput(std::string_view program, Charset charset, int out = STDOUT_FILENO,
+             int err = STDERR_FILENO)
       : program_(program), charset_(charset), symbols_(symbolsFor(charset)), out_(out), err_(err) {}
 
   const LineSymbols& symbols() const { return symbols_; }
@@ -64,12 +66,17 @@ class LineOutput {
  private:
   // The CP437 text in the output's character set.
   std::string shown(std::string_view cp437) const;
+  // What is pending goes out.
+  void flush();
+  void send(std::string_view bytes);
 
   std::string_view program_;
   Charset charset_;
   LineSymbols symbols_;
-  std::FILE* out_;
-  std::FILE* err_;
+  int out_;
+  int err_;
+  std::array<char, 16384> pending_{};
+  std::size_t pendingUsed_ = 0;
   bool refused_ = false;
 };
 

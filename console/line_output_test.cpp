@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <chrono>
+#include <fcntl.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 #include "cp437.h"
+#include "line_capture.h"
 
 namespace numeri {
 namespace {
+
+using testing::MemoryFile;
 
 TEST(LineOutput, TheMarksOnlyWhereTheSetHasThemAll) {
   EXPECT_EQ(symbolsFor(Charset::Utf8).arrow, "→");
@@ -25,29 +31,54 @@ TEST(LineOutput, ExampleLinesWithTheMarksOfTheSet) {
 }
 
 TEST(LineOutput, ExponentsRaisedOrAfterACaret) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* file = open_memstream(&text, &size);
-  LineOutput unicode("p", Charset::Utf8, file, file);
+  MemoryFile file;
+  LineOutput unicode("p", Charset::Utf8, file.fd(), file.fd());
   unicode.writeNumber(2);
   unicode.writeExponent(1234567890);
   unicode.endLine();
-  LineOutput ascii("p", Charset::Ascii, file, file);
+  LineOutput ascii("p", Charset::Ascii, file.fd(), file.fd());
   ascii.writeNumber(-2147483648LL);
   ascii.writeExponent(30);
   ascii.endLine();
-  std::fclose(file);
-  EXPECT_EQ(std::string(text, size), "2¹²³⁴⁵⁶⁷⁸⁹⁰\n-2147483648^30\n");
-  std::free(text);
+  EXPECT_EQ(file.text(), "2¹²³⁴⁵⁶⁷⁸⁹⁰\n-2147483648^30\n");
 }
 
 TEST(LineOutput, AFullOutputThrowsAtTheLineEnd) {
-  std::FILE* full = std::fopen("/dev/full", "w");
-  ASSERT_NE(full, nullptr);
-  LineOutput out("p", Charset::Ascii, full, stderr);
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  LineOutput out("p", Charset::Ascii, full, STDERR_FILENO);
   out.writeText("360 = 2^3 * 3^2 * 5");
   EXPECT_THROW(out.endLine(), OutputFailed);
-  std::fclose(full);
+  ::close(full);
+}
+
+// A long line (millions of digits, as sviluppo writes) into a pipe left
+// non-blocking, whose reader comes late: all of it arrives, in order.
+TEST(LineOutput, ANonBlockingPipeThatFillsLosesNothing) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+  std::string got;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    char block[8192];
+    for (ssize_t n; (n = ::read(ends[0], block, sizeof block)) > 0;)
+      got.append(block, static_cast<std::size_t>(n));
+  });
+  std::string expected = "1/7 = 0,";
+  LineOutput out("sviluppo", Charset::Utf8, ends[1], STDERR_FILENO);
+  out.writeText("1/7 = 0,");
+  for (int i = 0; i < 200'000; ++i) {
+    out.writeText("14285");
+    expected += "14285";
+  }
+  out.endLine();
+  out.writeText("fine");
+  out.endLine();
+  ::close(ends[1]);
+  reader.join();
+  ::close(ends[0]);
+  EXPECT_EQ(got, expected + "\nfine\n");
 }
 
 TEST(LineOutput, ARefusalGoesToStandardErrorInTheSetAndSetsTheStatus) {
@@ -60,16 +91,12 @@ TEST(LineOutput, ARefusalGoesToStandardErrorInTheSetAndSetsTheStatus) {
   for (const Case& c : {Case{Charset::Utf8, "divisori: a?b??né: è ²\n"},
                         Case{Charset::Latin1, "divisori: a?b?\xc2?n\xc3\xa9: \xe8 \xb2\n"},
                         Case{Charset::Ascii, "divisori: a?b??n?: e' 2\n"}}) {
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* err = open_memstream(&text, &size);
-    LineOutput out("divisori", c.charset, stdout, err);
+    MemoryFile err;
+    LineOutput out("divisori", c.charset, STDOUT_FILENO, err.fd());
     EXPECT_EQ(out.status(), 0);
     out.refuse("a\tb\x7f\xc2\x9bn\xc3\xa9", "è ²"_cp);
     EXPECT_EQ(out.status(), 1);
-    std::fclose(err);
-    EXPECT_EQ(std::string(text, size), c.line);
-    std::free(text);
+    EXPECT_EQ(err.text(), c.line);
   }
 }
 

@@ -48,7 +48,8 @@ TEST(WriteAll, EverythingReachesAReaderThatStartsLate) {
     std::thread reader([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       char block[8192];
-      for (ssize_t n; (n = ::read(pipe.ends[0], block, sizeof block)) > 0;) got.append(block, n);
+      for (ssize_t n; (n = ::read(pipe.ends[0], block, sizeof block)) > 0;)
+        got.append(block, static_cast<std::size_t>(n));
     });
     EXPECT_EQ(writeAll(pipe.ends[1], bytes), Written::All) << nonBlocking;
     ::close(pipe.ends[1]);

@@ -36,7 +36,8 @@ class StubTerminal final : public Device {
 std::string readAll(int fd) {
   std::string text;
   char block[4096];
-  for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;) text.append(block, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;)
+    text.append(block, static_cast<std::size_t>(n));
   return text;
 }
 

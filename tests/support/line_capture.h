@@ -2,12 +2,12 @@
 // of standard output and standard error and the status out.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "line_output.h"
@@ -20,33 +20,45 @@ struct LineRun {
   int status = 0;
 };
 
-inline std::vector<std::string> splitLines(const char* text, std::size_t size) {
+inline std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::istringstream stream(std::string(text, size));
+  std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   return lines;
 }
+
+// A file in memory for an output: never full, read back whole.
+class MemoryFile {
+ public:
+  MemoryFile() : fd_(::memfd_create("output", MFD_CLOEXEC)) {}
+  ~MemoryFile() { ::close(fd_); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  int fd() const { return fd_; }
+  std::string text() const {
+    std::string text;
+    char block[4096];
+    for (ssize_t n; (n = ::pread(fd_, block, sizeof block, static_cast<off_t>(text.size()))) > 0;)
+      text.append(block, static_cast<std::size_t>(n));
+    return text;
+  }
+
+ private:
+  int fd_;
+};
 
 // answer(arguments, out) with out writing to memory.
 template <class Answer>
 LineRun runLine(std::string_view program, std::vector<std::string> arguments, Answer&& answer,
                 Charset charset = Charset::Utf8) {
-  char* outText = nullptr;
-  char* errText = nullptr;
-  std::size_t outSize = 0;
-  std::size_t errSize = 0;
-  std::FILE* out = open_memstream(&outText, &outSize);
-  std::FILE* err = open_memstream(&errText, &errSize);
+  MemoryFile out;
+  MemoryFile err;
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
-  LineOutput line(program, charset, out, err);
+  LineOutput line(program, charset, out.fd(), err.fd());
   answer(std::span<char* const>(argv.data(), argv.size()), line);
-  std::fclose(out);
-  std::fclose(err);
-  LineRun run{splitLines(outText, outSize), splitLines(errText, errSize), line.status()};
-  std::free(outText);
-  std::free(errText);
-  return run;
+  return LineRun{splitLines(out.text()), splitLines(err.text()), line.status()};
 }
 
 }  // namespace numeri::testing
