@@ -13,17 +13,19 @@ cp "$BIN/numprimi.fil" "$directory/numprimi.fil"
 printf '\014' | dd of="$directory/numprimi.fil" bs=1 seek=16 conv=notrunc status=none
 printf 'cd %q\n' "$directory" > "$work/cd-there"
 
+pane_title() { e2e_tmux display -p -t "$E2E_TARGET" '#{pane_title}'; }
+title_set() { [ "$(pane_title)" = prima ]; }
+
 e2e_start
 e2e_type "printf '\\033]2;prima\\033\\\\'"
 e2e_keys Enter
-e2e_poll 5 'the pane title was not set' test "$(e2e_tmux display -p -t "$E2E_TARGET" '#{pane_title}')" = prima
+e2e_poll 5 'the pane title was not set' title_set
 
 # The title as it was, and none of the colours the quoted texts ask for
 # (red, reverse) anywhere on the screen.
 expect_harmless() {
-  local label="$1" title
-  title="$(e2e_tmux display -p -t "$E2E_TARGET" '#{pane_title}')"
-  [ "$title" = prima ] || e2e_fail "$label: the pane title became '$title'"
+  local label="$1"
+  title_set || e2e_fail "$label: the pane title became '$(pane_title)'"
   e2e_type 'echo dopo'
   e2e_keys Enter
   e2e_wait_match '^dopo$' 5
