@@ -20,6 +20,7 @@
 #include "terminal_device.h"
 #include "unwritable_output.h"
 #include "wake_up.h"
+#include "write_all.h"
 
 #ifndef NUMERI_VERSION
 #define NUMERI_VERSION "0"
@@ -52,7 +53,7 @@ std::string usageLine(const ProgramInfo& info) {
 // A message in the user's character set.
 std::string shown(std::string_view utf8) { return utf8Shown(utf8, localeCharset()); }
 
-void printHelp(const ProgramInfo& info) {
+std::string helpText(const ProgramInfo& info) {
   std::string help = usageLine(info) + "\n" + std::string(info.summary) + "\n\n" +
                      "Senza argomenti il programma si avvia e dialoga sul terminale.\n"
                      "Se l'uscita standard non è un terminale (per esempio con\n"
@@ -65,22 +66,18 @@ void printHelp(const ProgramInfo& info) {
                      "Con --accessibile (o NUMERI_ACCESSIBILE=1 nell'ambiente) il dialogo\n"
                      "esce riga per riga, come in una pipe, senza spostare il cursore, e i\n"
                      "tasti arrivano dal terminale: un lettore di schermo lo legge in ordine.\n";
-  std::fputs(shown(help).c_str(), stdout);
+  std::string text = shown(help);
   if (info.lineForm == nullptr) {
-    std::fputs(shown("\nNon accetta altri argomenti: a uno qualunque risponde sull'errore\n"
-                     "standard, e lo stato di uscita è 2.\n")
-                   .c_str(),
-               stdout);
-    return;
+    return text + shown("\nNon accetta altri argomenti: a uno qualunque risponde sull'errore\n"
+                        "standard, e lo stato di uscita è 2.\n");
   }
   // The examples in the marks this locale's answers use.
   const std::string lineHelp = withSymbols(info.lineForm->help, symbolsFor(localeCharset()));
-  std::fputs(("\n" + shown(lineHelp) + "\n").c_str(), stdout);
-  std::fputs(shown("I numeri si scrivono come nel dialogo (con il segno, o in esadecimale dopo $).\n"
-                   "Un numero che il programma non accetta è segnalato sull'errore standard\n"
-                   "con un messaggio che dice quali numeri accetta, e lo stato di uscita è 1.\n")
-                 .c_str(),
-             stdout);
+  text += "\n" + shown(lineHelp) + "\n";
+  text += shown("I numeri si scrivono come nel dialogo (con il segno, o in esadecimale dopo $).\n"
+                "Un numero che il programma non accetta è segnalato sull'errore standard\n"
+                "con un messaggio che dice quali numeri accetta, e lo stato di uscita è 1.\n");
+  return text;
 }
 
 // The line form: no device, no dialogue, one answer per line.
@@ -164,11 +161,9 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
     const std::string_view arg = argv[1];
     const bool help = arg == "--help" || arg == "-h";
     if (argc == 2 && (help || arg == "--version")) {
-      if (help)
-        printHelp(info);
-      else
-        std::printf("%.*s (numeri) %s\n", name, info.name.data(), NUMERI_VERSION);
-      if (flushStandardOutput()) return ExitNormal;
+      const std::string text =
+          help ? helpText(info) : std::string(info.name) + " (numeri) " NUMERI_VERSION "\n";
+      if (writeAll(STDOUT_FILENO, text) == Written::All) return ExitNormal;
       reportUnwritableOutput(info.name);
       return ExitUnwritable;
     }
