@@ -1,6 +1,7 @@
 #include "terminal_caps.h"
 
 #include "curses_functions.h"
+#include "screen.h"
 #include <term.h>  // tputs
 
 namespace numeri {
@@ -25,6 +26,8 @@ std::string sendable(const char* value) {
   collected = nullptr;
   return bytes;
 }
+
+constexpr char CancelSequence = '\x18';  // ends any sequence cut short by a signal
 
 }  // namespace
 
@@ -52,6 +55,25 @@ std::string cursorTo(int row, int column) {
   if (!valid(cup)) return "";
   const char* moved = tiparm(cup, row, column);
   return moved != nullptr ? sendable(moved) : "";
+}
+
+std::string resetBytes() {
+  std::string bytes = capability("sgr0") + capability("op") + capability("cnorm");
+  if (hasCapability("Ss")) bytes += CursorDefaultShape;
+  return bytes;
+}
+
+LeavingBytes leavingBytes() {
+  const std::string quiet = CancelSequence + resetBytes();
+  return {quiet + cursorTo(ScreenRows - 1, 0) + "\r\n", quiet};
+}
+
+LeavingBytes leavingBytesOf(int fd) {
+  int error = 0;
+  if (setupterm(nullptr, fd, &error) != OK) return {};
+  LeavingBytes bytes = leavingBytes();
+  del_curterm(cur_term);
+  return bytes;
 }
 
 }  // namespace numeri

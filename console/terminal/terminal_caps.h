@@ -18,4 +18,23 @@ void blankCapability(const char* name);
 // The sequence that moves the cursor to a row and column counted from 0.
 std::string cursorTo(int row, int column);
 
+// The terminal's own cursor shape, where it has shapes (Ss).
+inline constexpr const char* CursorDefaultShape = "\x1b[0 q";
+
+// The user's colours, attributes and cursor (shape too) back.
+std::string resetBytes();
+
+// What gives the terminal back from wherever a program stopped drawing: a
+// sequence cut short ended, then resetBytes and, where the process may
+// still draw (not from the background), the cursor on a new line below the
+// PC screen.
+struct LeavingBytes {
+  std::string whole;
+  std::string quiet;  // draws nothing and moves nothing
+};
+LeavingBytes leavingBytes();
+// The same for the terminal TERM names on fd, read before any ncurses
+// screen exists; empty when terminfo does not know it.
+LeavingBytes leavingBytesOf(int fd);
+
 }  // namespace numeri

@@ -26,8 +26,6 @@ constexpr int GrowWaitMs = 200;
 // and the window's notice has been seen.
 constexpr const char* TerminalHeld = "NUMERI_TERMINAL_HELD";
 constexpr const char* CursorUnderline = "\x1b[3 q";  // blinking, as on the PC
-constexpr const char* CursorDefault = "\x1b[0 q";
-constexpr char CancelSequence = '\x18';  // ends any sequence cut short by a signal
 
 // The size the terminal reports, nothing when it reports none.
 TerminalSize reportedSize(int fd) {
@@ -137,25 +135,17 @@ void TerminalSession::entered() {
   armRestore();
 }
 
-// The user's colours, attributes and cursor back.
-std::string TerminalSession::resetBytes() const {
-  std::string bytes = capability("sgr0") + capability("op") + capability("cnorm");
-  if (cursorShape_) bytes += CursorDefault;
-  return bytes;
-}
-
 // What a signal handler writes to give the terminal back.
 void TerminalSession::armRestore() {
-  const std::string bytes =
-      std::string(1, CancelSequence) + resetBytes() + cursorTo(ScreenRows - 1, 0) + "\r\n";
-  armTerminalRestore(in_, shellModes_, bytes, std::string(1, CancelSequence) + resetBytes());
+  const LeavingBytes bytes = leavingBytes();
+  armTerminalRestore(in_, shellModes_, bytes.whole, bytes.quiet);
 }
 
 void TerminalSession::leave() {
   if (!inCurses_) return;
   disarmTerminalRestore();
   endwin();
-  if (cursorShape_) writeAll(out_, CursorDefault);
+  if (cursorShape_) writeAll(out_, CursorDefaultShape);
   inCurses_ = false;
 }
 
@@ -203,9 +193,11 @@ void TerminalSession::reclaim() {
 
 void TerminalSession::handBack(int row) {
   const std::string place = row >= LINES ? cursorTo(LINES - 1, 0) + "\r\n" : cursorTo(row, 0);
-  // Not endwin: with the PC colours it wipes the terminal's last row.
+  // Not endwin: with the PC colours it wipes the terminal's last row. The
+  // rows from the prompt's down show nothing: cleared in the user's colours,
+  // so that the shell's lines there have no PC background beside them.
   disarmTerminalRestore();
-  writeAll(out_, resetBytes() + place);
+  writeAll(out_, resetBytes() + place + capability("ed"));
   ::tcsetattr(in_, TCSADRAIN, &shellModes_);
   inCurses_ = false;
 }

@@ -56,7 +56,8 @@ class TerminalSession {
   void lend();
   void reclaim();
   // The modes and colours back, the cursor on the terminal row given (0-based;
-  // at or past the last one, on a new line below it).
+  // at or past the last one, on a new line below it), the rows from there
+  // down cleared in the user's colours.
   void handBack(int row);
   // From the background: only the cursor and the colours, nothing drawn.
   void handBackQuietly();
@@ -68,7 +69,6 @@ class TerminalSession {
   void entered();
   void leave();
   void armRestore();
-  std::string resetBytes() const;
 
   int in_ = STDIN_FILENO;
   int out_ = STDOUT_FILENO;

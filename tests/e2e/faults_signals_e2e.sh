@@ -1,7 +1,8 @@
 # Signals from outside: every terminating signal ends a program with status
 # 128 + the signal and gives the terminal back as it was (the same stty modes,
-# the cursor visible, the normal screen); SIGINT is the break key, acted on at
-# once even while the program waits for a key; Ctrl-\ is SIGQUIT.
+# the cursor visible, the normal screen, the shell's line in its own
+# colours); SIGINT is the break key, acted on at once even while the program
+# waits for a key; Ctrl-\ is SIGQUIT.
 source "$E2E_LIB"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -10,6 +11,10 @@ check_signal() {
   local signal="$1" status="$2"
   kill "-$signal" "$(e2e_pid)"
   [ "$(e2e_exit_status 5)" = "$status" ] || e2e_fail "after SIG$signal the status is not $status"
+  # The shell's line in the terminal's own colours, with no PC black beside it.
+  if e2e_screen_colours | grep -F "[stato $status]" | grep -q $'\e\\[40m'; then
+    e2e_fail "SIG$signal: the shell's line has the PC background beside it"
+  fi
   e2e_expect_terminal_restored "SIG$signal"
 }
 
