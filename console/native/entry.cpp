@@ -18,6 +18,7 @@
 #include "quoted_text.h"
 #include "recording_device.h"
 #include "terminal_device.h"
+#include "terminal_guard.h"
 #include "unwritable_output.h"
 #include "wake_up.h"
 #include "write_all.h"
@@ -178,6 +179,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
     return ExitUsage;
   }
 
+  if (info.startsPrograms) guardTerminal();
   installSignalHandlers();
   std::unique_ptr<Device> device;
   try {

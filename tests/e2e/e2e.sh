@@ -9,6 +9,8 @@
 #                               printed after it ends as "[stato N]"
 #   e2e_run_pid 'fattori'       the same, and e2e_pid then prints the program's
 #                               process id (for kill)
+#   e2e_menu_pid                after e2e_run_pid numeri: the process of the menu,
+#                               a child of the guard the shell waits for
 #   e2e_keys KEY...             tmux send-keys (literal text with -l: e2e_type TEXT)
 #   e2e_wait TEXT [SECONDS]     waits until TEXT is on the screen (fails otherwise)
 #   e2e_wait_match REGEX [SECONDS]  the same for an extended regular expression
@@ -97,6 +99,14 @@ e2e_run_pid() {
 e2e_pid() {
   e2e_poll 5 "no process id recorded" test -s "$E2E_DIR/pid"
   cat "$E2E_DIR/pid"
+}
+
+e2e_menu_under() { pgrep -P "$1" -x numeri; }
+e2e_menu_pid() {
+  local guard
+  guard="$(e2e_pid)"
+  e2e_poll 5 "no menu under the launcher's guard" e2e_menu_under "$guard" >/dev/null
+  e2e_menu_under "$guard"
 }
 
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }

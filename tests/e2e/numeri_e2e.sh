@@ -10,7 +10,7 @@ menu_row_7='║          1   fattori     La scomposizione di un numero in fattor
 e2e_start
 e2e_run_pid numeri
 e2e_wait 'Premi il tasto del programma che vuoi usare'
-launcher="$(e2e_pid)"
+launcher="$(e2e_menu_pid)"
 e2e_expect_row 7 "$menu_row_7"
 e2e_expect_row 24 "╚$(printf '═%.0s' $(seq 78))╝"
 
