@@ -122,7 +122,7 @@ int main() {
        [] { onHeadlessConsole([](Console& console) { writePlainDigits(console, Denominator, 1000000); }); }},
       {"sviluppo 1 63949 320000, line form / putc per digit", 3.0,
        [&] {
-         LineOutput out("sviluppo", Charset::Utf8, devNull());
+         LineOutput out("sviluppo", Charset::Utf8, ::fileno(devNull()));
          answerSviluppo(arguments, out);
        },
        [] {

@@ -1,12 +1,9 @@
 #include "line_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <poll.h>
-#include <unistd.h>
 
-#include "device.h"
+#include "write_all.h"
 
 namespace numeri {
 
@@ -31,18 +28,8 @@ void LineWriter::eraseText(int count) {
 void LineWriter::endLine() { put("\n"); }
 
 void LineWriter::flush() {
-  std::string_view bytes(held_.data(), used_);
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0 && errno == EAGAIN) {
-      pollfd room{fd_, POLLOUT, 0};
-      ::poll(&room, 1, WaitForever);
-      continue;
-    }
-    if (wrote <= 0) break;  // a closed terminal: nothing more to show
-    bytes.remove_prefix(static_cast<std::size_t>(wrote));
-  }
+  // A closed terminal: nothing more to show.
+  (void)writeAll(fd_, {held_.data(), used_});
   used_ = 0;
 }
 
