@@ -9,13 +9,26 @@ namespace numeri {
 namespace {
 
 constexpr std::uint8_t Squared = 0xFD;
+// Longer runs of digits are cut: no voice reads out a row of decimals.
+constexpr std::size_t LongestNumber = 16;
+constexpr std::size_t DigitsOfACutNumber = 12;
 
 // The box lines, shades and blocks of the code page, which draw frames.
 bool drawsFrame(std::uint8_t ch) { return ch >= 0xB0 && ch <= 0xDF; }
-
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool isLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool closesPhrase(char ch) { return ch == '?' || ch == '!' || ch == ',' || ch == '.' || ch == ':'; }
 
-// Words for the marks, in CP437; frames and runs of blanks become one blank.
+void appendGlyph(std::string& out, std::uint8_t ch) {
+  if (ch >= 0x20 && ch < 0x7F) {
+    out += static_cast<char>(ch);
+    return;
+  }
+  char utf8[4];
+  out.append(utf8, static_cast<std::size_t>(encodeUtf8(cp437ToUnicode(ch), utf8)));
+}
+
+// Words for the marks, as UTF-8; frames become blanks.
 std::string inWords(std::string_view line) {
   std::string out;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -26,7 +39,7 @@ std::string inWords(std::string_view line) {
       const std::size_t close = rest.find(')');
       const std::size_t end = close == std::string_view::npos ? rest.size() : close;
       out += " massimo ";
-      out += rest.substr(5, end - 5);
+      for (const char bound : rest.substr(5, end - 5)) appendGlyph(out, static_cast<std::uint8_t>(bound));
       i += end;
     } else if (rest.size() >= 5 && rest[0] == '(' && isLetter(rest[1]) && rest[2] == '/' &&
                isLetter(rest[3]) && rest[4] == ')') {
@@ -35,39 +48,37 @@ std::string inWords(std::string_view line) {
       out += " o ";
       out += rest[3];
       i += 4;
+    } else if (isDigit(line[i])) {
+      std::size_t end = i;
+      while (end < line.size() && isDigit(line[end])) ++end;
+      const bool cut = end - i > LongestNumber;
+      out += line.substr(i, cut ? DigitsOfACutNumber : end - i);
+      if (cut) out += "\xE2\x80\xA6";
+      i = end - 1;
     } else if (ch == Squared) {
       out += " al quadrato";
     } else {
-      out += drawsFrame(ch) ? ' ' : static_cast<char>(ch);
+      appendGlyph(out, drawsFrame(ch) ? ' ' : ch);
     }
   }
   return out;
 }
 
-bool closesPhrase(char ch) { return ch == '?' || ch == '!' || ch == ',' || ch == '.' || ch == ':'; }
-
 }  // namespace
 
 std::string spokenLine(std::string_view cp437) {
-  const std::string words = inWords(cp437);
   // One blank between words, none at the ends or before a question mark
   // ("Quale numero ?").
   std::string out;
   bool blank = false;
-  for (const char ch : words) {
+  for (const char ch : inWords(cp437)) {
     if (ch == ' ') {
       blank = !out.empty();
       continue;
     }
     if (blank && !closesPhrase(ch)) out += ' ';
     blank = false;
-    const auto byte = static_cast<std::uint8_t>(ch);
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += ch;
-    } else {
-      char utf8[4];
-      out.append(utf8, static_cast<std::size_t>(encodeUtf8(cp437ToUnicode(byte), utf8)));
-    }
+    out += ch;
   }
   return out;
 }

@@ -28,6 +28,8 @@ TEST(SpokenLine, PutsMarksInWordsAndDropsTheLayout) {
       {"╔════════╗", ""},
       {"                Premi un tasto per cancellare i multipli di 2",
        "Premi un tasto per cancellare i multipli di 2"},
+      {"0,14285714285714285714285714", "0,142857142857…"},
+      {"1073741824 = 2147483648", "1073741824 = 2147483648"},
       // A bound left open, as a long typed line may cut it: what there is.
       {"Che numero? (max=21", "Che numero? massimo 21"},
   };
