@@ -8,10 +8,6 @@ namespace numeri {
 
 namespace {
 
-bool hasText(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char ch) { return ch != ' '; });
-}
-
 void sayLine(std::string& out, const std::string& spoken) {
   if (spoken.empty()) return;
   if (!out.empty()) out += '\n';
@@ -44,7 +40,7 @@ void Announcer::eraseText(int count) {
 }
 
 void Announcer::endLine() {
-  if (hasText(unsaid())) keep(Line::Kind::Said, unsaid(), openContinued_);
+  if (saysSomething(unsaid())) keep(Line::Kind::Said, unsaid(), openContinued_);
   openLength_ = 0;
   openSaid_ = 0;
   openContinued_ = false;
@@ -91,7 +87,7 @@ std::string Announcer::take() {
     sayLine(out, spoken(last_));
   }
   // What the open line gained: the prompt, or a key's echo.
-  if (hasText(unsaid())) sayLine(out, spokenLine(unsaid()));
+  if (saysSomething(unsaid())) sayLine(out, spokenLine(unsaid()));
   openSaid_ = openLength_;
   openContinued_ = openLength_ > 0;
   lineCount_ = 0;

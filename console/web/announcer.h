@@ -17,9 +17,9 @@ namespace numeri {
 
 class Announcer final : public LineListener {
  public:
-  // Lines said at one wait; beyond them the first and last are said and the
-  // others counted.
-  static constexpr int MostLines = 8;
+  // Lines said at one wait, a screen's worth; beyond them the first and last
+  // are said and the others counted.
+  static constexpr int MostLines = ScreenRows;
 
   void addText(std::string_view text) override;
   void eraseText(int count) override;

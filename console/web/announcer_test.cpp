@@ -96,6 +96,14 @@ TEST(Announcer, LongOutputIsCutToItsFirstAndLastLine) {
   for (int i = 1; i <= 100; ++i) heard.writeLine("riga " + std::to_string(i));
   heard.write("^C");
   EXPECT_EQ(heard.wait(), "riga 1\naltre 98 righe, nel testo\nriga 100\n^C");
+  // A screen's worth is said whole, and a frame's own rows are nothing to say.
+  heard.screen.clear();
+  heard.writeLine("╔══╗");
+  for (int i = 1; i <= 23; ++i) heard.writeLine("║ " + std::to_string(i) + " ║");
+  heard.write("╚══╝");
+  std::string expected;
+  for (int i = 1; i <= 23; ++i) expected += std::to_string(i) + (i < 23 ? "\n" : "");
+  EXPECT_EQ(heard.wait(), expected);
 }
 
 TEST(Announcer, AnAnswerAfterLongOutputLeavesNoneOfIt) {

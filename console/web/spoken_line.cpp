@@ -66,6 +66,12 @@ std::string inWords(std::string_view line) {
 
 }  // namespace
 
+bool saysSomething(std::string_view cp437) {
+  for (const char ch : cp437)
+    if (ch != ' ' && !drawsFrame(static_cast<std::uint8_t>(ch))) return true;
+  return false;
+}
+
 std::string spokenLine(std::string_view cp437) {
   // One blank between words, none at the ends or before a question mark
   // ("Quale numero ?").

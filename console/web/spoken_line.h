@@ -11,5 +11,8 @@ namespace numeri {
 
 // From a CP437 line to Italian UTF-8 text.
 std::string spokenLine(std::string_view cp437);
+// Whether a CP437 line has anything to say: something besides blanks and
+// the box lines of a frame.
+bool saysSomething(std::string_view cp437);
 
 }  // namespace numeri

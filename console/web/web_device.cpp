@@ -16,6 +16,9 @@ EM_JS(void, numeri_page_cursor, (int column, int row, int visible), {
 EM_JS(void, numeri_page_answer, (const char* facts, int length), {
   Module.numeriPage.answer(UTF8ToString(facts, length));
 });
+EM_JS(void, numeri_page_announce, (const char* text, int length), {
+  Module.numeriPage.announce(UTF8ToString(text, length));
+});
 EM_JS(void, numeri_page_transcript, (const char* lines, int length), {
   Module.numeriPage.transcript(UTF8ToString(lines, length));
 });
@@ -56,8 +59,15 @@ void WebDevice::draw(const Screen& screen) {
   lastFrame_ = emscripten_get_now();
 }
 
+void WebDevice::announce() {
+  const std::string text = announcer_.take();
+  if (!text.empty()) numeri_page_announce(text.data(), static_cast<int>(text.size()));
+}
+
 KeyEvent WebDevice::nextKey(const Screen& screen, int timeoutMs) {
   draw(screen);
+  lines_.atWait(screen, announcer_);
+  announce();
   if (keys_.empty() && timeoutMs != 0) numeri_page_wait_for_key(timeoutMs);
   if (keys_.empty()) return {KeyStatus::NotYet, {}};
   return {KeyStatus::Ready, keys_.pop()};
@@ -79,6 +89,11 @@ void WebDevice::showNow(const Screen& screen) {
 }
 
 void WebDevice::rowLeftScreen(const Row& row, int length) {
+  keepRow(row, length);
+  lines_.rowLeftScreen(row, length, announcer_);
+}
+
+void WebDevice::keepRow(const Row& row, int length) {
   if (transcript_.size() - transcriptUsed_ < TranscriptLineBytes) flushTranscript();
   transcriptUsed_ += transcriptLine(row, length, transcript_.data() + transcriptUsed_);
 }
@@ -90,8 +105,11 @@ void WebDevice::flushTranscript() {
 }
 
 void WebDevice::keepInTranscript(const Screen& screen) {
-  for (int row = 1; row <= screen.lastTextRow(); ++row)
-    rowLeftScreen(screen.row(row), screen.writtenLength(row));
+  for (int row = 1; row <= screen.lastTextRow(); ++row) keepRow(screen.row(row), screen.writtenLength(row));
+  lines_.finish(screen, announcer_);
+  announce();
+  // The next screen is said afresh, whatever it has in common with this one.
+  lines_.forget();
 }
 
 void WebDevice::lendTerminal(const Screen& screen) { keepInTranscript(screen); }
@@ -101,13 +119,18 @@ void WebDevice::finish(const Screen& screen) {
   draw(screen);
 }
 
-void WebDevice::reclaimTerminal(const Screen& screen) { draw(screen); }
+void WebDevice::reclaimTerminal(const Screen& screen) {
+  draw(screen);
+  lines_.forget();
+}
 
 void WebDevice::answer(const Screen& screen, const Answer& answer) {
   draw(screen);
   facts_.clear();
   answer.writeFacts(facts_);
   numeri_page_answer(facts_.data(), static_cast<int>(facts_.size()));
+  // The rows the answer took are said by now: its spoken form stands for them.
+  lines_.atWait(screen, announcer_);
 }
 
 bool WebDevice::press(Key key) {

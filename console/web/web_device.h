@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "announcer.h"
 #include "device.h"
+#include "dialogue_lines.h"
 #include "key_queue.h"
 #include "web_frame.h"
 #include "web_keys.h"
@@ -53,7 +55,8 @@ class WebDevice : public Device {
   // taken some. The break key acts at once all the same.
   bool press(Key key);
   bool type(char32_t ch);
-  // Adds a screen's rows with text to the transcript (it is about to be replaced).
+  // Adds a screen's rows with text to the transcript, and says what is left
+  // unsaid of it: it is about to be replaced.
   void keepInTranscript(const Screen& screen);
 
   // The one device of the page, for its events.
@@ -62,6 +65,9 @@ class WebDevice : public Device {
  private:
   void draw(const Screen& screen);
   void flushTranscript();
+  void keepRow(const Row& row, int length);
+  // Hands the page's live region what the lines said since it last spoke.
+  void announce();
 
   // The cursor the page shows; a key wait polled often redraws nothing.
   struct Cursor {
@@ -78,6 +84,10 @@ class WebDevice : public Device {
   Cursor cursor_;
   std::string html_;
   std::string facts_;
+  // What the live region says: the dialogue's lines, and the answers' spoken
+  // forms in place of the rows they stand for.
+  DialogueLines lines_;
+  Announcer announcer_;
   // Rows that left the screen, as UTF-8 lines, until the next frame hands
   // them to the page: one call a frame rather than one a row, and no
   // allocation while a program writes.

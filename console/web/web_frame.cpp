@@ -25,13 +25,14 @@ void appendGlyph(std::uint8_t byte, std::string& out) {
   out.append(encoded, static_cast<std::size_t>(encodeUtf8(cp437ToUnicode(byte), encoded)));
 }
 
-void appendClasses(const Cell& cell, std::string& out) {
+// padding: the blanks after the row's text, which a screen reader need not read.
+void appendClasses(const Cell& cell, bool padding, std::string& out) {
   out += "<span class=\"f";
   out += std::to_string(cell.foreground());
   out += " b";
   out += static_cast<char>('0' + cell.background());
   if (cell.blinks()) out += " k";
-  out += "\">";
+  out += padding ? "\" aria-hidden=\"true\">" : "\">";
 }
 
 }  // namespace
@@ -69,10 +70,11 @@ FramePlan FrameTracker::plan(const Screen& screen) {
 
 void rowHtml(const Row& row, std::string& out) {
   out.clear();
+  const auto text = static_cast<std::size_t>(textLength(row));
   for (std::size_t i = 0; i < row.size(); ++i) {
-    if (i == 0 || row[i].attribute != row[i - 1].attribute) {
+    if (i == 0 || row[i].attribute != row[i - 1].attribute || i == text) {
       if (i != 0) out += "</span>";
-      appendClasses(row[i], out);
+      appendClasses(row[i], i >= text, out);
     }
     appendGlyph(row[i].ch, out);
   }

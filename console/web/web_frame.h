@@ -34,8 +34,9 @@ class FrameTracker {
 };
 
 // Replaces out with the HTML of one row: runs of cells of one attribute as
-// <span class="fN bN">, with " k" for blinking cells; the text is UTF-8 with
-// &, < and > escaped.
+// <span class="fN bN">, with " k" for blinking cells; the blanks after the
+// row's text in spans of their own, hidden from screen readers; the text is
+// UTF-8 with &, < and > escaped.
 void rowHtml(const Row& row, std::string& out);
 
 // The most a transcript line takes: 80 glyphs of up to 3 UTF-8 bytes, a line end.

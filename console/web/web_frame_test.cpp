@@ -103,7 +103,18 @@ TEST(RowHtml, ASpanForEachRunOfOneColourWithTheTextEscaped) {
   EXPECT_EQ(html, "<span class=\"f7 b0\">a&lt;b</span>"
                   "<span class=\"f14 b1\">&amp;\u2550</span>"
                   "<span class=\"f12 b1 k\">&gt;</span>"
-                  "<span class=\"f7 b0\">" + blanks + "</span>");
+                  "<span class=\"f7 b0\" aria-hidden=\"true\">" + blanks + "</span>");
+}
+
+TEST(RowHtml, OnlyTheBlanksAfterTheTextAreHiddenFromScreenReaders) {
+  Screen screen;
+  screen.writeText("a  b");
+  std::string html;
+  rowHtml(screen.row(1), html);
+  EXPECT_EQ(html, "<span class=\"f7 b0\">a  b</span>"
+                  "<span class=\"f7 b0\" aria-hidden=\"true\">" + std::string(76, ' ') + "</span>");
+  rowHtml(screen.row(2), html);
+  EXPECT_EQ(html, "<span class=\"f7 b0\" aria-hidden=\"true\">" + std::string(80, ' ') + "</span>");
 }
 
 TEST(TranscriptLine, TheTextUpToItsLastCharacterAndALineEnd) {

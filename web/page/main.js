@@ -26,6 +26,7 @@ import { createSleeper } from "./sleeper.js";
 import { followProgramInTitle } from "./title.js";
 import { createTranscript } from "./transcript.js";
 import { listenToTyping } from "./typing.js";
+import { createVoice } from "./voice.js";
 
 const element = (id) => document.getElementById(id);
 const screenBox = element("schermo");
@@ -44,6 +45,7 @@ const focus = createFocus({ window, screen: screenBox, input });
 const owners = createKeyOwners(ProgramKeys);
 const device = createDevice({ module: numeriModule, sleeper, events, breakKeyCode: BreakKeyCode });
 const answers = createAnswers(events);
+const voice = createVoice({ document, region: element("voce") });
 const launcher = createLauncher({ events, device, owners, screen, state });
 const bar = createBar({ document, label: element("programma"), controls: element("comandi"),
                         notice: element("avviso"), events, afterUse: focus.toScreen });
@@ -99,6 +101,7 @@ const page = {
   program: (name) => events.emit(PageEvents.program, name),
   closed: () => events.emit(PageEvents.closed),
   answer: (json) => events.emit(PageEvents.answer, JSON.parse(json)),
+  announce: voice.say,
   firstProgram: () => firstLink.program,
 };
 
