@@ -8,10 +8,19 @@ export class FakeElement {
     this.listeners = new Map();
     this.style = { properties: new Map(), setProperty(name, value) { this.properties.set(name, value); } };
     this.classList = new Set();
-    this.classList.toggle = (name) => (this.classList.has(name) ? this.classList.delete(name) : this.classList.add(name));
+    this.classList.remove = (name) => this.classList.delete(name);
+    this.classList.toggle = (name, on = !this.classList.has(name)) =>
+      (on ? this.classList.add(name) : this.classList.delete(name), on);
+    this.attributes = new Map();
     this.text = "";
     this.hidden = false;
     this.focused = 0;
+  }
+  setAttribute(name, value) {
+    this.attributes.set(name, String(value));
+  }
+  getAttribute(name) {
+    return this.attributes.has(name) ? this.attributes.get(name) : null;
   }
   appendChild(child) {
     child.parent = this;

@@ -5,7 +5,7 @@ import { BreakKeyCode, ProgramKeys } from "numeri-program-keys";
 import { parseLink } from "./address.js";
 import { createAnswers } from "./answers.js";
 import { createBar } from "./bar.js";
-import { startBlinking } from "./blink.js";
+import { addBlinkControl } from "./blink.js";
 import { createClipboard } from "./clipboard.js";
 import { createDevice } from "./device.js";
 import { createEvents, PageEvents } from "./events.js";
@@ -21,8 +21,10 @@ import { addLinkControl } from "./link_control.js";
 import { offerOffline } from "./offline.js";
 import { createProgramState } from "./program_state.js";
 import { createScreen } from "./screen.js";
+import { addScreenKeys } from "./screen_keys.js";
 import { addSessionTextControls } from "./session_text.js";
 import { createSleeper } from "./sleeper.js";
+import { createStorage } from "./storage.js";
 import { followProgramInTitle } from "./title.js";
 import { createTranscript } from "./transcript.js";
 import { listenToTyping } from "./typing.js";
@@ -45,6 +47,7 @@ const focus = createFocus({ window, screen: screenBox, input });
 const owners = createKeyOwners(ProgramKeys);
 const device = createDevice({ module: numeriModule, sleeper, events, breakKeyCode: BreakKeyCode });
 const answers = createAnswers(events);
+const storage = createStorage(window);
 const voice = createVoice({ document, region: element("voce") });
 const launcher = createLauncher({ events, device, owners, screen, state });
 const bar = createBar({ document, label: element("programma"), controls: element("comandi"),
@@ -59,7 +62,10 @@ listenToTyping({ document, input, owners, device });
 followProgramsInHistory({ window, events, state, start: launcher.start,
                           stop: () => device.press(BreakKeyCode, "c") });
 offerOffline({ window, document, navigator, bar });
-startBlinking(screenBox);
+addScreenKeys({ owners, bar, barBox: element("barra"), focus, screen, voice,
+                firstControl: () => element("barra").querySelector("button, a[href]") });
+addBlinkControl({ screen: screenBox, bar, events, storage,
+                  reducedMotion: window.matchMedia("(prefers-reduced-motion: reduce)").matches });
 const keypadBox = element("tastierino");
 const fit = fitToWindow({ window, document, screen: screenBox, below: [element("barra"), keypadBox] });
 createKeypad({ document, window, box: keypadBox, owners, device, bar, onToggle: () => fit() });

@@ -6,6 +6,7 @@ export const Columns = 80;
 
 export function createScreen({ document, screen, rowsBox, cursor, events }) {
   const rows = [];
+  let cursorAt = { column: 1, row: 1, visible: false };
   function newRow() {
     const row = document.createElement("div");
     row.className = "riga";
@@ -31,10 +32,13 @@ export function createScreen({ document, screen, rowsBox, cursor, events }) {
     // On the screen, so that the keys' input box follows the cursor too (an
     // input method shows its choices there).
     cursor(column, row, visible) {
+      cursorAt = { column, row, visible };
       screen.style.setProperty("--colonna", String(column - 1));
       screen.style.setProperty("--riga-cursore", String(row - 1));
       cursor.hidden = !visible;
     },
+    // Where the cursor is: { column, row, visible }.
+    cursorAt: () => cursorAt,
     // The cell { column, row } at a point of the window, or null off the screen.
     cellAt(x, y) {
       const box = rowsBox.getBoundingClientRect();

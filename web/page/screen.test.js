@@ -53,6 +53,7 @@ test("the cursor's cell and visibility go to the screen's style", () => {
   assert.equal(box.style.properties.get("--colonna"), "29");
   assert.equal(box.style.properties.get("--riga-cursore"), "11");
   assert.equal(cursor.hidden, false);
+  assert.deepEqual(screen.cursorAt(), { column: 30, row: 12, visible: true });
   screen.cursor(1, 1, false);
   assert.equal(cursor.hidden, true);
 });
