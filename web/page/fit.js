@@ -15,17 +15,25 @@ export function rowHeightFor(width, height, pixelRatio = 1) {
   return Math.max(SmallestRow, Math.floor(Math.min(byHeight, byWidth) * pixelRatio) / pixelRatio);
 }
 
-// The screen as large as the window allows beside the parts under it; a
-// touch screen gives it the whole width. Returns the fit, for when those
-// parts change.
-export function fitToWindow({ window, document, screen, below }) {
+// The rows made scale times as high (the page's size control), still whole
+// pixels of the screen, and never below the smallest.
+export function scaledRowHeight(rowHeight, scale, pixelRatio = 1) {
+  return Math.max(SmallestRow, Math.floor(rowHeight * scale * pixelRatio) / pixelRatio);
+}
+
+// The screen as large as the window allows beside the parts under it and
+// the width taken beside it (besideWidth()), then scale() times that; a touch
+// screen gives it the whole width. Returns the fit, for when those parts
+// change.
+export function fitToWindow({ window, document, screen, below, besideWidth = () => 0, scale = () => 1 }) {
   function fit() {
     const touch = document.documentElement.classList.contains("tocco");
     const margin = touch ? { width: 0, height: Margin.height } : Margin;
     const taken = below.reduce((sum, part) => sum + part.offsetHeight, 0);
-    const rowHeight = rowHeightFor(window.innerWidth - margin.width,
-                                   window.innerHeight - taken - margin.height,
-                                   window.devicePixelRatio || 1);
+    const pixelRatio = window.devicePixelRatio || 1;
+    const fitted = rowHeightFor(window.innerWidth - margin.width - besideWidth(),
+                                window.innerHeight - taken - margin.height, pixelRatio);
+    const rowHeight = scaledRowHeight(fitted, scale(), pixelRatio);
     screen.style.setProperty("--riga", rowHeight + "px");
     screen.style.fontSize = rowHeight / CellHeightEm + "px";
   }

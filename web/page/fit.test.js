@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { rowHeightFor } from "./fit.js";
+import { rowHeightFor, scaledRowHeight } from "./fit.js";
 
 test("rows are whole screen pixels high, as large as both window sides allow, and never below 8", () => {
   const cases = [
@@ -16,5 +16,18 @@ test("rows are whole screen pixels high, as large as both window sides allow, an
   ];
   for (const [width, height, expected, what, pixelRatio = 1] of cases) {
     assert.equal(rowHeightFor(width, height, pixelRatio), expected, `${width}×${height}: ${what}`);
+  }
+});
+
+test("the size control scales the fitted rows, in whole pixels of the screen, never below 8", () => {
+  const cases = [
+    // [fitted row height, scale, pixel ratio, row height]
+    [24, 1, 1, 24],
+    [24, 1.25, 1, 30],
+    [21, 1.5, 2, 31.5],
+    [9, 0.75, 1, 8],
+  ];
+  for (const [fitted, scale, ratio, expected] of cases) {
+    assert.equal(scaledRowHeight(fitted, scale, ratio), expected, `${fitted} × ${scale} at ${ratio}`);
   }
 });

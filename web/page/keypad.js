@@ -16,8 +16,10 @@ export const KeypadKeys = [
   { text: "Invio", key: "Enter" },
 ];
 
+// A narrow window (a phone, or a large zoom), as pagina.css knows it too.
+export const NarrowMedia = "(max-width: 40rem)";
 // Where the keypad shows by itself: a finger for a pointer, or a narrow window.
-export const TouchMedia = "(pointer: coarse), (max-width: 40rem)";
+export const TouchMedia = `(pointer: coarse), ${NarrowMedia}`;
 
 export function createKeypad({ document, window, box, owners, device, bar, onToggle }) {
   for (const { text, key, label } of KeypadKeys) {

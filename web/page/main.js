@@ -14,7 +14,7 @@ import { createFocus } from "./focus.js";
 import { createFrames } from "./frames.js";
 import { followProgramsInHistory } from "./history.js";
 import { createKeyOwners } from "./key_owners.js";
-import { createKeypad } from "./keypad.js";
+import { createKeypad, NarrowMedia } from "./keypad.js";
 import { listenToKeys } from "./keys.js";
 import { createLauncher } from "./launcher.js";
 import { addLinkControl } from "./link_control.js";
@@ -25,6 +25,8 @@ import { addScreenKeys } from "./screen_keys.js";
 import { addSessionTextControls } from "./session_text.js";
 import { createSleeper } from "./sleeper.js";
 import { createStorage } from "./storage.js";
+import { addSizeControls } from "./text_size.js";
+import { addTextView } from "./text_view.js";
 import { followProgramInTitle } from "./title.js";
 import { createTranscript } from "./transcript.js";
 import { listenToTyping } from "./typing.js";
@@ -66,8 +68,23 @@ addScreenKeys({ owners, bar, barBox: element("barra"), focus, screen, voice,
                 firstControl: () => element("barra").querySelector("button, a[href]") });
 addBlinkControl({ screen: screenBox, bar, events, storage,
                   reducedMotion: window.matchMedia("(prefers-reduced-motion: reduce)").matches });
+// The screen fits again when the text view comes or goes, or the size changes.
+let fit = null;
+let size = 1;
+const textView = addTextView({ page: element("pagina"), view: element("testo"), bar, events, transcript,
+                               storage, narrow: window.matchMedia(NarrowMedia), focus,
+                               onToggle: () => fit() });
+addSizeControls({
+  bar, storage,
+  apply(scale) {
+    size = scale;
+    element("pagina").style.setProperty("--scala", String(scale));
+    if (fit) fit();
+  },
+});
 const keypadBox = element("tastierino");
-const fit = fitToWindow({ window, document, screen: screenBox, below: [element("barra"), keypadBox] });
+fit = fitToWindow({ window, document, screen: screenBox, below: [element("barra"), keypadBox],
+                   besideWidth: textView.besideWidth, scale: () => size });
 createKeypad({ document, window, box: keypadBox, owners, device, bar, onToggle: () => fit() });
 
 // A tap on a menu line starts its program.

@@ -6,11 +6,15 @@
 import { PageEvents } from "./events.js";
 
 const Kept = "numeri.testo";
+const BesideGap = 12; // #vista's gap in pagina.css
 // The view follows the screen at this pace at most: long output draws rows
 // many times a second, and the whole text is set again each time.
 export const RefreshMilliseconds = 200;
 
-export function addTextView({ page, view, bar, events, transcript, storage, narrow, focus,
+// narrow is the media query of a narrow window; onToggle is called when the
+// view comes or goes, for the screen to fit again. Returns the width the view
+// takes beside the screen.
+export function addTextView({ page, view, bar, events, transcript, storage, narrow, focus, onToggle,
                               timers = globalThis }) {
   const kept = storage.get(Kept);
   let shown = kept === null ? narrow.matches : kept === "sì";
@@ -36,18 +40,22 @@ export function addTextView({ page, view, bar, events, transcript, storage, narr
     button.setAttribute("aria-pressed", String(on));
     refresh();
   }
+  function toggle(on) {
+    show(on);
+    onToggle();
+  }
 
   const button = bar.addButton({
     id: "testo-vista", text: "Testo",
     use() {
       storage.set(Kept, shown ? "no" : "sì");
-      show(!shown);
+      toggle(!shown);
       bar.say(shown ? "Il testo della sessione è accanto allo schermo." : "Il testo è nascosto.");
     },
   });
   events.on(PageEvents.rowsDrawn, later);
   narrow.addEventListener("change", () => {
-    if (storage.get(Kept) === null) show(narrow.matches);
+    if (storage.get(Kept) === null) toggle(narrow.matches);
   });
   // A click in the text gives the keys back to the program, unless it selects.
   focus.addSelectable(view);
@@ -55,4 +63,8 @@ export function addTextView({ page, view, bar, events, transcript, storage, narr
     if (!focus.hasSelection()) focus.toScreen();
   });
   show(shown);
+  return {
+    // In its place on a narrow window, the view takes no width beside the screen.
+    besideWidth: () => (shown && !narrow.matches ? view.offsetWidth + BesideGap : 0),
+  };
 }

@@ -23,9 +23,12 @@ function setUp({ kept = null, narrow = false } = {}) {
   const focus = { addSelectable() {}, hasSelection: () => false, toScreen() {} };
   const waiting = [];
   const timers = { setTimeout: (f) => waiting.push(f) };
-  addTextView({ page, view, bar, events, transcript, storage, narrow: media, focus, timers });
+  const toggled = [];
+  const textView = addTextView({ page, view, bar, events, transcript, storage, narrow: media, focus, timers,
+                                 onToggle: () => toggled.push(!view.hidden) });
   const runTimers = () => waiting.splice(0).forEach((f) => f());
-  return { page, view, events, store, media, button: buttons[0], runTimers, setText: (t) => { text = t; } };
+  return { page, view, events, store, media, textView, toggled, button: buttons[0], runTimers,
+           setText: (t) => { text = t; } };
 }
 
 test("the view shows the session's text, follows it at a bounded pace, and is left at its end", () => {
@@ -62,7 +65,18 @@ test("until a choice is kept, a narrow window shows the text; a kept choice stay
   assert.equal(narrow.store.get("numeri.testo"), "sì");
   narrow.media.dispatch("change");
   assert.equal(narrow.view.hidden, false);
+  assert.deepEqual(narrow.toggled, [false, true]);
 
   assert.equal(setUp({ narrow: true, kept: "no" }).view.hidden, true);
   assert.equal(setUp({ kept: "sì" }).view.hidden, false);
+});
+
+test("beside the screen the view takes its width, in its place on a narrow window none", () => {
+  const wide = setUp({ kept: "sì" });
+  wide.view.offsetWidth = 300;
+  assert.equal(wide.textView.besideWidth(), 312);
+  const narrow = setUp({ narrow: true });
+  narrow.view.offsetWidth = 320;
+  assert.equal(narrow.textView.besideWidth(), 0);
+  assert.equal(setUp().textView.besideWidth(), 0);
 });
