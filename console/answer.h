@@ -16,6 +16,10 @@ class Answer {
   // Appends the facts as one compact JSON object whose "program" names the
   // program; numbers stay numbers, so that the page computes nothing again.
   virtual void writeFacts(std::string& out) const = 0;
+  // Appends the answer as a voice says it, in Italian (UTF-8): what the
+  // answer's rows show, in words, a long one cut short; one or more lines,
+  // a line end between them.
+  virtual void writeSpoken(std::string& out) const = 0;
 };
 
 }  // namespace numeri

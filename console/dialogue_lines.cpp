@@ -42,7 +42,7 @@ bool DialogueLines::blankBetween(int below, int above) {
   return true;
 }
 
-void DialogueLines::sayRow(int row, std::string_view text, LineListener& out) {
+void DialogueLines::sayRow(int row, std::string_view text, bool cursorHere, LineListener& out) {
   SaidRow& before = said(row);
   const std::string_view old = before.text();
   if (text == old) return;
@@ -54,9 +54,13 @@ void DialogueLines::sayRow(int row, std::string_view text, LineListener& out) {
       return;
     }
     if (!text.empty() && old.starts_with(text)) {
-      out.eraseText(static_cast<int>(old.size() - text.size()));
-      before.set(text);
-      return;
+      // The blanks after a prompt are left behind when the cursor goes.
+      if (cursorHere) out.eraseText(static_cast<int>(old.size() - text.size()));
+      const std::string_view gone = old.substr(text.size());
+      if (cursorHere || gone.find_first_not_of(' ') == std::string_view::npos) {
+        before.set(text);
+        return;
+      }
     }
   }
   if (text.empty()) {
@@ -80,7 +84,7 @@ void DialogueLines::sayChanges(const Screen& screen, bool atCursor, LineListener
   for (int row = 1; row <= ScreenRows; ++row) {
     const int column = atCursor && row == cursorRow ? screen.cursorColumn() : 0;
     const RowText now(screen.row(row), screen.writtenLength(row), column);
-    sayRow(row, now.text(), out);
+    sayRow(row, now.text(), column != 0, out);
   }
 }
 
@@ -101,7 +105,7 @@ void DialogueLines::finish(const Screen& screen, LineListener& out) {
 
 void DialogueLines::rowLeftScreen(const Row& row, int length, LineListener& out) {
   const RowText now(row, length);
-  sayRow(1, now.text(), out);
+  sayRow(1, now.text(), false, out);
   if (open_ == 1) endOpenLine(out);
   said(1).length = 0;
   top_ = (top_ + 1) % ScreenRows;

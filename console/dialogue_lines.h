@@ -53,7 +53,9 @@ class DialogueLines {
 
   SaidRow& said(int row) { return said_[static_cast<std::size_t>((top_ + row - 1) % ScreenRows)]; }
   bool blankBetween(int below, int above);
-  void sayRow(int row, std::string_view text, LineListener& out);
+  // cursorHere: the cursor stands on the row, so that a shorter text is an
+  // erase of what was typed.
+  void sayRow(int row, std::string_view text, bool cursorHere, LineListener& out);
   void endOpenLine(LineListener& out);
   void sayChanges(const Screen& screen, bool atCursor, LineListener& out);
 

@@ -62,8 +62,11 @@ TEST(DialogueLines, BackspaceTakesTheEchoBackAndTheOpenLineGoesOn) {
   said.type(" ");
   said.screen.moveCursor(14, 1);
   EXPECT_EQ(said.wait(), "{-1}");
-  said.type("5");
-  EXPECT_EQ(said.wait(), "5");
+  said.type("5 ");
+  EXPECT_EQ(said.wait(), "5 ");
+  // Enter: the blank after the typing is left behind, not taken back.
+  said.screen.newLine();
+  EXPECT_EQ(said.wait(), "\n");
 }
 
 TEST(DialogueLines, ClearedScreenRowsAreSaidOnceAndAGapStandsForBlankRows) {

@@ -4,6 +4,7 @@
 
 #include "framed_screens.h"
 #include "key_press.h"
+#include "sieve_answer.h"
 #include "text_io.h"
 
 namespace numeri {
@@ -37,6 +38,16 @@ std::int16_t cellColumn(std::int16_t k) {
 
 std::int16_t cellRow(std::int16_t k) { return static_cast<std::int16_t>((k - 1) / CellsPerRow + 1); }
 
+std::int16_t numbersLeftBefore(std::int16_t p) {
+  std::int16_t left = 0;
+  for (std::int16_t k = 2; k <= GridLast; ++k) {
+    bool blanked = false;
+    for (std::int16_t q = 2; q < p && !blanked; ++q) blanked = isPrime(q) && k != q && k % q == 0;
+    if (!blanked) ++left;
+  }
+  return left;
+}
+
 void Crivello::run(Console& console) {
   showTitleScreen(console, "Il crivello di Eratostene", 1988, authorSignature);
   console.clearScreen();
@@ -44,6 +55,7 @@ void Crivello::run(Console& console) {
   drawGrid(console);
   for (std::int16_t p = 2; p <= LastSievingPrime; ++p)
     if (isPrime(p)) eraseMultiples(console, p);
+  if (console.takesAnswers()) console.answer(SieveAnswer(0, numbersLeftBefore(LastSievingPrime + 1)));
   console.setTextColor(Yellow);
   console.moveCursor(1, MessageRow);
   console.writeText("Tutti i numeri rimasti sullo schermo sono primi!     ");
@@ -73,6 +85,7 @@ void Crivello::eraseMultiples(Console& console, std::int16_t p) {
   console.setTextColor(Yellow + Blink);
   console.moveCursor(cellColumn(p), cellRow(p));
   writeNumber(console, p, CellWidth);
+  if (console.takesAnswers()) console.answer(SieveAnswer(p, numbersLeftBefore(p)));
   waitBeforeErasing(console, p);
   // The first multiple that reaches 480 is blanked too; past the grid it falls
   // on row 25, already blank.

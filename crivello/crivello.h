@@ -15,6 +15,9 @@ bool isPrime(std::int16_t k);
 // Where the 4-column cell of k starts: 20 cells to a row from row 1.
 std::int16_t cellColumn(std::int16_t k);
 std::int16_t cellRow(std::int16_t k);
+// How many numbers of the grid are left once the multiples of the primes
+// below p are blanked (each from twice the prime on).
+std::int16_t numbersLeftBefore(std::int16_t p);
 
 class Crivello {
  public:

@@ -42,6 +42,7 @@ class CycleAnswer final : public Answer {
   std::span<const std::int32_t> cycle() const { return cycle_.values(); }
 
   void writeFacts(std::string& out) const override;
+  void writeSpoken(std::string& out) const override;
 
  private:
   std::string_view program_;

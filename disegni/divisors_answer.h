@@ -22,6 +22,7 @@ class DivisorsAnswer final : public Answer {
   std::span<const std::int32_t> divisors() const { return divisors_; }
 
   void writeFacts(std::string& out) const override;
+  void writeSpoken(std::string& out) const override;
 
  private:
   std::span<const std::int32_t> factors_;

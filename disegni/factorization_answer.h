@@ -31,6 +31,7 @@ class FactorizationAnswer final : public Answer {
   std::span<const std::int32_t> exponents() const { return {exponents_.data(), size()}; }
 
   void writeFacts(std::string& out) const override;
+  void writeSpoken(std::string& out) const override;
 
  private:
   std::size_t size() const { return static_cast<std::size_t>(count_); }

@@ -37,6 +37,7 @@ class GuessAnswer final : public Answer {
   std::int16_t number() const { return count_ == 0 ? low_ : questions_[static_cast<std::size_t>(count_ - 1)].low; }
 
   void writeFacts(std::string& out) const override;
+  void writeSpoken(std::string& out) const override;
 
  private:
   std::int16_t low_ = 0;

@@ -37,6 +37,7 @@ class PeriodAnswer : public Answer {
   virtual void walkSteps(StepVisitor& visitor) const = 0;
 
   void writeFacts(std::string& out) const final;
+  void writeSpoken(std::string& out) const final;
 
  protected:
   ~PeriodAnswer() override = default;

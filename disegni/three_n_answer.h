@@ -28,6 +28,7 @@ class ThreeNAnswer final : public Answer {
   int highestStep() const;
 
   void writeFacts(std::string& out) const override;
+  void writeSpoken(std::string& out) const override;
 
  private:
   ValueList<MostValues> values_;

@@ -31,6 +31,8 @@ class ScriptedDevice : public Device {
   // them allocates, which the soak tests forbid).
   void recordAnswers() { recordsAnswers_ = true; }
   const std::vector<std::string>& answers() const { return answers_; }
+  // How each of them is said.
+  const std::vector<std::string>& spokenAnswers() const { return spokenAnswers_; }
 
   KeyEvent nextKey(const Screen& screen, int timeoutMs) override;
   void screenChanged(const Screen&) override {}
@@ -48,6 +50,7 @@ class ScriptedDevice : public Device {
   bool finished_ = false;
   bool recordsAnswers_ = false;
   std::vector<std::string> answers_;
+  std::vector<std::string> spokenAnswers_;
 };
 
 }  // namespace numeri

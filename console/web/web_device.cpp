@@ -59,15 +59,13 @@ void WebDevice::draw(const Screen& screen) {
   lastFrame_ = emscripten_get_now();
 }
 
-void WebDevice::announce() {
-  const std::string text = announcer_.take();
+void WebDevice::announce(const std::string& text) {
   if (!text.empty()) numeri_page_announce(text.data(), static_cast<int>(text.size()));
 }
 
 KeyEvent WebDevice::nextKey(const Screen& screen, int timeoutMs) {
   draw(screen);
-  lines_.atWait(screen, announcer_);
-  announce();
+  announce(voice_.atWait(screen));
   if (keys_.empty() && timeoutMs != 0) numeri_page_wait_for_key(timeoutMs);
   if (keys_.empty()) return {KeyStatus::NotYet, {}};
   return {KeyStatus::Ready, keys_.pop()};
@@ -90,7 +88,7 @@ void WebDevice::showNow(const Screen& screen) {
 
 void WebDevice::rowLeftScreen(const Row& row, int length) {
   keepRow(row, length);
-  lines_.rowLeftScreen(row, length, announcer_);
+  voice_.rowLeftScreen(row, length);
 }
 
 void WebDevice::keepRow(const Row& row, int length) {
@@ -106,10 +104,7 @@ void WebDevice::flushTranscript() {
 
 void WebDevice::keepInTranscript(const Screen& screen) {
   for (int row = 1; row <= screen.lastTextRow(); ++row) keepRow(screen.row(row), screen.writtenLength(row));
-  lines_.finish(screen, announcer_);
-  announce();
-  // The next screen is said afresh, whatever it has in common with this one.
-  lines_.forget();
+  announce(voice_.screenDone(screen));
 }
 
 void WebDevice::lendTerminal(const Screen& screen) { keepInTranscript(screen); }
@@ -121,7 +116,7 @@ void WebDevice::finish(const Screen& screen) {
 
 void WebDevice::reclaimTerminal(const Screen& screen) {
   draw(screen);
-  lines_.forget();
+  voice_.screenBack();
 }
 
 void WebDevice::answer(const Screen& screen, const Answer& answer) {
@@ -129,8 +124,7 @@ void WebDevice::answer(const Screen& screen, const Answer& answer) {
   facts_.clear();
   answer.writeFacts(facts_);
   numeri_page_answer(facts_.data(), static_cast<int>(facts_.size()));
-  // The rows the answer took are said by now: its spoken form stands for them.
-  lines_.atWait(screen, announcer_);
+  voice_.answer(screen, answer);
 }
 
 bool WebDevice::press(Key key) {

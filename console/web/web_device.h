@@ -10,9 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "announcer.h"
 #include "device.h"
-#include "dialogue_lines.h"
+#include "dialogue_voice.h"
 #include "key_queue.h"
 #include "web_frame.h"
 #include "web_keys.h"
@@ -66,8 +65,8 @@ class WebDevice : public Device {
   void draw(const Screen& screen);
   void flushTranscript();
   void keepRow(const Row& row, int length);
-  // Hands the page's live region what the lines said since it last spoke.
-  void announce();
+  // Hands the page's live region text to say, if any.
+  void announce(const std::string& text);
 
   // The cursor the page shows; a key wait polled often redraws nothing.
   struct Cursor {
@@ -84,10 +83,7 @@ class WebDevice : public Device {
   Cursor cursor_;
   std::string html_;
   std::string facts_;
-  // What the live region says: the dialogue's lines, and the answers' spoken
-  // forms in place of the rows they stand for.
-  DialogueLines lines_;
-  Announcer announcer_;
+  DialogueVoice voice_;
   // Rows that left the screen, as UTF-8 lines, until the next frame hands
   // them to the page: one call a frame rather than one a row, and no
   // allocation while a program writes.

@@ -73,6 +73,16 @@ std::vector<std::string> answersOf(std::string_view typed, Arguments&&... argume
   return s.device.answers();
 }
 
+// How each of those answers is said.
+template <class Program, class... Arguments>
+std::vector<std::string> spokenAnswersOf(std::string_view typed, Arguments&&... arguments) {
+  ScriptedConsole s;
+  s.device.recordAnswers();
+  s.type(typed);
+  s.runProgram<Program>(std::forward<Arguments>(arguments)...);
+  return s.device.spokenAnswers();
+}
+
 // UTF-8 text as CP437 bytes, for comparing with screen contents.
 std::string toCp437(std::string_view utf8);
 

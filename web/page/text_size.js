@@ -17,8 +17,8 @@ export function addSizeControls({ bar, storage, apply }) {
     bar.say(`Grandezza ${Math.round(SizeSteps[step] * 100)}%.`);
   }
   bar.addButton({ id: "piu-piccolo", text: "A−", use: () => change(-1) })
-     .setAttribute("aria-label", "Caratteri più piccoli");
+     .setAttribute("aria-label", "A−, caratteri più piccoli");
   bar.addButton({ id: "piu-grande", text: "A+", use: () => change(+1) })
-     .setAttribute("aria-label", "Caratteri più grandi");
+     .setAttribute("aria-label", "A+, caratteri più grandi");
   apply(SizeSteps[step]);
 }

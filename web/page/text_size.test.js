@@ -25,8 +25,8 @@ function setUp(kept = null) {
 
 test("A+ and A− step the size within its bounds, say it, and keep it", () => {
   const { buttons, said, store, applied } = setUp();
-  assert.equal(buttons.get("piu-grande").getAttribute("aria-label"), "Caratteri più grandi");
-  assert.equal(buttons.get("piu-piccolo").getAttribute("aria-label"), "Caratteri più piccoli");
+  assert.equal(buttons.get("piu-grande").getAttribute("aria-label"), "A+, caratteri più grandi");
+  assert.equal(buttons.get("piu-piccolo").getAttribute("aria-label"), "A−, caratteri più piccoli");
   buttons.get("piu-grande").click();
   buttons.get("piu-piccolo").click();
   buttons.get("piu-piccolo").click();
