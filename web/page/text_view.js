@@ -1,8 +1,7 @@
 // "Testo": the session as plain lines, the same text as "Copia il testo",
 // that reflows to any width: beside the screen, or in its place on a narrow
-// window (pagina.css), with the line being typed at its end. The choice is
-// kept for the next visit; until one is made, a narrow window (a phone, or a
-// zoom of 400%) shows the text.
+// window (a phone, or a zoom of 400%: pagina.css), with the line being typed
+// at its end. The choice is kept for the next visit.
 import { PageEvents } from "./events.js";
 
 const Kept = "numeri.testo";
@@ -17,7 +16,7 @@ export const RefreshMilliseconds = 200;
 export function addTextView({ page, view, bar, events, transcript, storage, narrow, focus, onToggle,
                               timers = globalThis }) {
   const kept = storage.get(Kept);
-  let shown = kept === null ? narrow.matches : kept === "sì";
+  let shown = kept === "sì";
   let pending = false;
 
   function refresh() {
@@ -40,23 +39,18 @@ export function addTextView({ page, view, bar, events, transcript, storage, narr
     button.setAttribute("aria-pressed", String(on));
     refresh();
   }
-  function toggle(on) {
-    show(on);
-    onToggle();
-  }
+
 
   const button = bar.addButton({
     id: "testo-vista", text: "Testo",
     use() {
       storage.set(Kept, shown ? "no" : "sì");
-      toggle(!shown);
+      show(!shown);
+      onToggle();
       bar.say(shown ? "Il testo della sessione è accanto allo schermo." : "Il testo è nascosto.");
     },
   });
   events.on(PageEvents.rowsDrawn, later);
-  narrow.addEventListener("change", () => {
-    if (storage.get(Kept) === null) toggle(narrow.matches);
-  });
   // A click in the text gives the keys back to the program, unless it selects.
   focus.addSelectable(view);
   view.addEventListener("mouseup", () => {

@@ -55,27 +55,22 @@ test("the view shows the session's text, follows it at a bounded pace, and is le
   assert.equal(view.scrollTop, 0);
 });
 
-test("until a choice is kept, a narrow window shows the text; a kept choice stays", () => {
-  const narrow = setUp({ narrow: true });
-  assert.equal(narrow.view.hidden, false);
-  narrow.media.matches = false;
-  narrow.media.dispatch("change");
-  assert.equal(narrow.view.hidden, true);
-  narrow.button.click();
-  assert.equal(narrow.store.get("numeri.testo"), "sì");
-  narrow.media.dispatch("change");
-  assert.equal(narrow.view.hidden, false);
-  assert.deepEqual(narrow.toggled, [false, true]);
-
-  assert.equal(setUp({ narrow: true, kept: "no" }).view.hidden, true);
+test("the choice is kept, and comes back at the next visit", () => {
+  const { button, store, toggled } = setUp();
+  button.click();
+  assert.equal(store.get("numeri.testo"), "sì");
+  button.click();
+  assert.equal(store.get("numeri.testo"), "no");
+  assert.deepEqual(toggled, [true, false]);
   assert.equal(setUp({ kept: "sì" }).view.hidden, false);
+  assert.equal(setUp({ kept: "no", narrow: true }).view.hidden, true);
 });
 
 test("beside the screen the view takes its width, in its place on a narrow window none", () => {
   const wide = setUp({ kept: "sì" });
   wide.view.offsetWidth = 300;
   assert.equal(wide.textView.besideWidth(), 312);
-  const narrow = setUp({ narrow: true });
+  const narrow = setUp({ narrow: true, kept: "sì" });
   narrow.view.offsetWidth = 320;
   assert.equal(narrow.textView.besideWidth(), 0);
   assert.equal(setUp().textView.besideWidth(), 0);
