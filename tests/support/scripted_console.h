@@ -62,24 +62,28 @@ class ScriptedConsole {
   Console console;
 };
 
-// The facts of every answer a fresh Program, made from arguments, hands its
-// device on the keys typed (UTF-8).
+// A fresh Program, made from arguments, on the keys typed (UTF-8), on a
+// device that keeps its answers.
+template <class Program, class... Arguments>
+void runKeepingAnswers(ScriptedConsole& s, std::string_view typed, Arguments&&... arguments) {
+  s.device.recordAnswers();
+  s.type(typed);
+  s.runProgram<Program>(std::forward<Arguments>(arguments)...);
+}
+
+// The facts of every answer such a run hands its device.
 template <class Program, class... Arguments>
 std::vector<std::string> answersOf(std::string_view typed, Arguments&&... arguments) {
   ScriptedConsole s;
-  s.device.recordAnswers();
-  s.type(typed);
-  s.runProgram<Program>(std::forward<Arguments>(arguments)...);
+  runKeepingAnswers<Program>(s, typed, std::forward<Arguments>(arguments)...);
   return s.device.answers();
 }
 
-// How each of those answers is said.
+// How each of them is said.
 template <class Program, class... Arguments>
 std::vector<std::string> spokenAnswersOf(std::string_view typed, Arguments&&... arguments) {
   ScriptedConsole s;
-  s.device.recordAnswers();
-  s.type(typed);
-  s.runProgram<Program>(std::forward<Arguments>(arguments)...);
+  runKeepingAnswers<Program>(s, typed, std::forward<Arguments>(arguments)...);
   return s.device.spokenAnswers();
 }
 
