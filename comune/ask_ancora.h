@@ -12,15 +12,15 @@ struct AncoraStyle {
   bool answerEndsLine;    // a line end after the accepted key
 };
 
-inline constexpr AncoraStyle DivisoriStyle{2, true, false, true};
-inline constexpr AncoraStyle FattoriStyle{2, true, false, true};
-inline constexpr AncoraStyle PeriodoStyle{1, false, true, false};
-inline constexpr AncoraStyle SviluppoStyle{2, false, true, false};
-inline constexpr AncoraStyle DiffquadStyle{2, false, false, false};
-inline constexpr AncoraStyle QuadcifreStyle{2, false, false, false};
-inline constexpr AncoraStyle CubicifreStyle{2, false, false, false};
-inline constexpr AncoraStyle TreenneStyle{2, false, false, false};
-inline constexpr AncoraStyle IndovinaStyle{2, false, false, false};
+// The layouts the programs choose from (a program may also write its own).
+// The key awaited on the row below the question, a line end after it.
+inline constexpr AncoraStyle AnswerBelow{2, true, false, true};
+// The key awaited beside the question, after a blank row.
+inline constexpr AncoraStyle AnswerBeside{2, false, false, false};
+// The same, and Enter goes on as "s" does.
+inline constexpr AncoraStyle AnswerBesideEnterGoesOn{2, false, true, false};
+// The same without the blank row.
+inline constexpr AncoraStyle AnswerBesideNoBlankRowEnterGoesOn{1, false, true, false};
 
 // Asks whether to go on; true means stop ("n" or "N"). Other keys are ignored
 // without a trace.

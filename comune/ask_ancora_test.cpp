@@ -17,11 +17,10 @@ struct StyleCase {
 };
 
 const StyleCase Styles[] = {
-    {"divisori", DivisoriStyle, 1, 1},   {"fattori", FattoriStyle, 1, 1},
-    {"periodo", PeriodoStyle, 15, 0},    {"sviluppo", SviluppoStyle, 15, 0},
-    {"diffquad", DiffquadStyle, 15, 0},  {"quadcifre", QuadcifreStyle, 15, 0},
-    {"cubicifre", CubicifreStyle, 15, 0}, {"treenne", TreenneStyle, 15, 0},
-    {"indovina", IndovinaStyle, 15, 0},
+    {"below", AnswerBelow, 1, 1},
+    {"beside", AnswerBeside, 15, 0},
+    {"beside, Enter goes on", AnswerBesideEnterGoesOn, 15, 0},
+    {"beside, no blank row, Enter goes on", AnswerBesideNoBlankRowEnterGoesOn, 15, 0},
 };
 
 TEST(AskAncora, LayoutOfEveryStyle) {
@@ -72,16 +71,16 @@ TEST(AskAncora, Answers) {
     bool stop;
   };
   const Case cases[] = {
-      {FattoriStyle, Key::character('n'), true, true},
-      {FattoriStyle, Key::character('N'), true, true},
-      {FattoriStyle, Key::character('s'), true, false},
-      {FattoriStyle, Key::character('S'), true, false},
-      {FattoriStyle, Key::character(EnterKey), false, false},
-      {DiffquadStyle, Key::character(EnterKey), false, false},
-      {PeriodoStyle, Key::character(EnterKey), true, false},
-      {SviluppoStyle, Key::character(EnterKey), true, false},
-      {IndovinaStyle, Key::scanCode(83), true, false},  // Delete: scan code 83 is "S"
-      {IndovinaStyle, Key::scanCode(78), true, true},   // keypad +: scan code 78 is "N"
+      {AnswerBelow, Key::character('n'), true, true},
+      {AnswerBelow, Key::character('N'), true, true},
+      {AnswerBelow, Key::character('s'), true, false},
+      {AnswerBelow, Key::character('S'), true, false},
+      {AnswerBelow, Key::character(EnterKey), false, false},
+      {AnswerBeside, Key::character(EnterKey), false, false},
+      {AnswerBesideNoBlankRowEnterGoesOn, Key::character(EnterKey), true, false},
+      {AnswerBesideEnterGoesOn, Key::character(EnterKey), true, false},
+      {AnswerBeside, Key::scanCode(83), true, false},  // Delete: scan code 83 is "S"
+      {AnswerBeside, Key::scanCode(78), true, true},   // keypad +: scan code 78 is "N"
   };
   for (const Case& c : cases) {
     ScriptedConsole s;

@@ -28,7 +28,7 @@ void Diffquad::run(Console& console) {
     } else {
       listExpressions(console);
     }
-  } while (!askAncora(console, DiffquadStyle));
+  } while (!askAncora(console, AnswerBeside));
   console.writeLine();
 }
 

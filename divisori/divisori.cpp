@@ -27,7 +27,7 @@ void Divisori::run(Console& console) {
       console.answer(DivisorsAnswer(FactorTable.first(FactorCount), ExponentTable.first(FactorCount),
                                     DivisorTable.first(DivisorCount)));
     }
-  } while (!askAncora(console, DivisoriStyle));
+  } while (!askAncora(console, AnswerBelow));
 }
 
 bool Divisori::askDivisorNumber(Console& console) {

@@ -26,7 +26,7 @@ void Fattori::run(Console& console) {
     } else {
       console.writeText(NaturalNumberRule);
     }
-  } while (!askAncora(console, FattoriStyle));
+  } while (!askAncora(console, AnswerBelow));
   console.moveCursor(1, 21);
   console.writeText("Grazie per aver usato questo programma.");
   console.writeLine();

@@ -16,7 +16,7 @@ void Periodo::run(Console& console) {
     console.writeLine();
     console.writeLine();
     writePeriod(console);
-  } while (!askAncora(console, PeriodoStyle));
+  } while (!askAncora(console, AnswerBesideNoBlankRowEnterGoesOn));
   writeFarewell(console);
 }
 

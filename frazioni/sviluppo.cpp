@@ -31,7 +31,7 @@ void Sviluppo::run(Console& console) {
     console.writeLine();
     console.writeLine();
     if (askExpansion(console)) writeExpansion(console);
-  } while (!askAncora(console, SviluppoStyle));
+  } while (!askAncora(console, AnswerBesideEnterGoesOn));
   writeFarewell(console);
 }
 

@@ -28,7 +28,7 @@ void Indovina::run(Console& console) {
     console.writeLine();
     console.writeLine();
     console.answer(answer_);
-  } while (!askAncora(console, IndovinaStyle));
+  } while (!askAncora(console, AnswerBeside));
 }
 
 void Indovina::explainGame(Console& console) {

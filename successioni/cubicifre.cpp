@@ -35,7 +35,7 @@ void Cubicifre::run(Console& console) {
       n_ = *start;
       followSequence(console);
     }
-  } while (!askAncora(console, CubicifreStyle));
+  } while (!askAncora(console, AnswerBeside));
 }
 
 void Cubicifre::followSequence(Console& console) {

@@ -31,7 +31,7 @@ void Quadcifre::run(Console& console) {
       n_ = *start;
       followSequence(console);
     }
-  } while (!askAncora(console, QuadcifreStyle));
+  } while (!askAncora(console, AnswerBeside));
 }
 
 void Quadcifre::followSequence(Console& console) {

@@ -31,7 +31,7 @@ void Treenne::run(Console& console) {
       }
       console.answer(answer_);
     }
-  } while (!askAncora(console, TreenneStyle));
+  } while (!askAncora(console, AnswerBeside));
 }
 
 std::string_view treenneRefusal(std::optional<std::int32_t> start) {

@@ -22,7 +22,7 @@ struct Sound {
       c.clearScreen();
       c.writeText("Numero? ");
       readNumber(c);
-    } while (!askAncora(c, DiffquadStyle));
+    } while (!askAncora(c, AnswerBeside));
   }
 };
 
@@ -34,7 +34,7 @@ struct Leaky {
       c.clearScreen();
       c.writeText("Numero? ");
       kept.push_back(std::make_unique<int>(*readNumber(c)));
-    } while (!askAncora(c, DiffquadStyle));
+    } while (!askAncora(c, AnswerBeside));
   }
 };
 
@@ -47,7 +47,7 @@ struct Wandering {
       readNumber(c);
       c.writeText("Altro? ");
       readNumber(c);
-    } while (!askAncora(c, DiffquadStyle));
+    } while (!askAncora(c, AnswerBeside));
   }
 };
 
