@@ -1,15 +1,21 @@
-# numeri_program(NAME [MENU "line"] [PRIME_FILE] SOURCES a.cpp ... [TESTS a_test.cpp ...]
-#                [LIBS lib ...])
+# numeri_program(NAME [MENU "line"] [PRIME_FILE] [MAIN file.cpp] SOURCES a.cpp ...
+#                [TESTS a_test.cpp ...] [LIBS lib ...])
 # Declares the library NAME_lib (the program object and its procedures), the
-# executable NAME built from NAME_main.cpp (native builds only), and, when
-# testing, NAME_tests.
+# executable NAME (native builds only), and, when testing, NAME_tests. The
+# program object is the class Name of NAME.h; the executable's main hands it
+# to the native entry, unless MAIN gives a main of its own.
 # MENU makes NAME one of the suite's programs, offered by the launcher with
 # that line; the suite's order is the order of these declarations.
 # PRIME_FILE: the program reads numprimi.fil (noted in the target property
 # NUMERI_PRIME_FILE of NAME).
 # The program's folder holds its manual page, NAME.man (see man/).
+set(NUMERI_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(numeri_program name)
-  cmake_parse_arguments(ARG "PRIME_FILE" "MENU" "SOURCES;TESTS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PRIME_FILE" "MENU;MAIN" "SOURCES;TESTS;LIBS" ${ARGN})
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.man)
+    message(FATAL_ERROR "The program ${name} has no manual page: write ${CMAKE_CURRENT_SOURCE_DIR}/${name}.man "
+                        "(its own sections in Italian and English, as the other programs' pages)")
+  endif()
   add_library(${name}_lib STATIC ${ARG_SOURCES})
   set_property(GLOBAL PROPERTY NUMERI_FOLDER_${name} ${CMAKE_CURRENT_SOURCE_DIR})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -20,7 +26,14 @@ function(numeri_program name)
   endif()
   # The browser edition links every program library into one module (web/).
   if(NOT EMSCRIPTEN)
-    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_main.cpp)
+    if(ARG_MAIN)
+      set(main ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_MAIN})
+    else()
+      set(main ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp)
+      numeri_program_class(class ${name})
+      configure_file(${NUMERI_CMAKE_DIR}/program_main.cpp.in ${main} @ONLY)
+    endif()
+    add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${name}_lib console_entry)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     if(ARG_PRIME_FILE)
@@ -36,6 +49,15 @@ function(numeri_program name)
   if(BUILD_TESTING AND ARG_TESTS)
     numeri_tests(${name}_tests ${ARG_TESTS} ${prime_file} LIBS ${name}_lib)
   endif()
+endfunction()
+
+# numeri_program_class(VAR NAME): the class of the program object NAME, its
+# name with a capital initial (fattori: Fattori).
+function(numeri_program_class var name)
+  string(SUBSTRING ${name} 0 1 initial)
+  string(TOUPPER ${initial} initial)
+  string(SUBSTRING ${name} 1 -1 rest)
+  set(${var} ${initial}${rest} PARENT_SCOPE)
 endfunction()
 
 # numeri_suite_programs(VAR): the suite's programs, in the launcher's order.

@@ -35,6 +35,10 @@ struct ProgramInfo {
   const LineForm* lineForm = nullptr;
 };
 
+// A list of program object classes (the suite's: SuiteObjects, generated).
+template <class... Programs>
+struct ProgramList {};
+
 // Set by the launcher for the programs it starts: in a pipe they too read key
 // by key, so the keys after theirs are still there for the launcher.
 inline constexpr const char* SharedInputVariable = "NUMERI_SHARED_INPUT";

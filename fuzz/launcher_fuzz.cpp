@@ -49,7 +49,8 @@ class ArbitraryStarter : public numeri::ProgramStarter {
 
 // The menu as first drawn, to hold every later screen against. Only the
 // inside of the frame below the entries (the message and the prompt) may
-// change, and only after a program that did not end well.
+// change, and only after a program that did not end well; and the entries
+// when there are pages of them.
 class MenuWatch {
  public:
   explicit MenuWatch(ArbitraryStarter& starter) : starter_(starter) {}
@@ -63,10 +64,12 @@ class MenuWatch {
     bool promptShown = false;
     for (int row = 1; row <= numeri::ScreenRows; ++row) {
       const bool area = row > FirstAreaRow - 1 && row <= LastAreaRow;
+      // With more programs than a page holds, "+" turns the page of entries.
+      const bool page = Paged && row >= numeri::Numeri::FirstProgramRow && row <= numeri::Numeri::PageRow;
       bool rowAsDrawn = true;
       bool rowIsPrompt = true;
       for (int column = 1; column <= numeri::ScreenColumns; ++column) {
-        const bool inside = area && column > 1 && column < numeri::ScreenColumns;
+        const bool inside = (area || page) && column > 1 && column < numeri::ScreenColumns;
         const bool same = screen.cell(column, row) == menu_->cell(column, row);
         if (!inside && !same) failed("the menu changed at " + std::to_string(column) + "," + std::to_string(row));
         rowAsDrawn = rowAsDrawn && same;
@@ -86,6 +89,7 @@ class MenuWatch {
  private:
   static constexpr int FirstAreaRow = numeri::Numeri::QuitRow + 1;
   static constexpr int LastAreaRow = numeri::ScreenRows - 2;
+  static constexpr bool Paged = numeri::SuitePrograms.size() > numeri::Numeri::ProgramsPerPage;
 
   ArbitraryStarter& starter_;
   std::optional<numeri::Screen> menu_;

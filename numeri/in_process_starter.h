@@ -5,11 +5,13 @@
 // unexpected fault become the outcome that the launcher reports).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string_view>
 
 #include "console.h"
+#include "program_basics.h"
 #include "program_ending.h"
 #include "program_starter.h"
 
@@ -26,6 +28,12 @@ template <class Program>
 void runFreshProgram(Console& console) {
   auto program = std::make_unique<Program>();
   program->run(console);
+}
+
+// The in-process table of a list of program objects.
+template <class... Programs>
+constexpr std::array<InProcessProgram, sizeof...(Programs)> inProcessPrograms(ProgramList<Programs...>) {
+  return {{{Programs::Info.name, &runFreshProgram<Programs>}...}};
 }
 
 class InProcessStarter : public ProgramStarter {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,11 @@ std::string framed(int column, std::string_view text) {
 struct Launcher {
   ScriptedConsole s;
   FakeStarter starter{s};
+  std::span<const SuiteProgram> programs = SuitePrograms;
 
   bool run(std::string_view keys) {
     s.type(keys);
-    return s.run([&](Console& c) { Numeri(starter).run(c); });
+    return s.run([&](Console& c) { Numeri(starter, programs).run(c); });
   }
 };
 
@@ -160,6 +162,47 @@ TEST(Numeri, ALongMessageTakesTheRowsItNeedsAndThePromptGoesBelowIt) {
     EXPECT_EQ(l.s.row(r), framed(2, "")) << r;
   }
   EXPECT_EQ(l.s.row(Numeri::PromptRow), framed(19, "Premi il tasto del programma che vuoi usare"));
+}
+
+// A suite of twelve: two pages, the keys after 0 are letters.
+constexpr SuiteProgram Twelve[] = {
+    {'1', "uno", "Il primo"},     {'2', "due", "Il secondo"},   {'3', "tre", "Il terzo"},
+    {'4', "quattro", "Il quarto"}, {'5', "cinque", "Il quinto"}, {'6', "sei", "Il sesto"},
+    {'7', "sette", "Il settimo"}, {'8', "otto", "L'ottavo"},    {'9', "nove", "Il nono"},
+    {'0', "dieci", "Il decimo"},  {'A', "undici", "L'undicesimo"}, {'B', "dodici", "Il dodicesimo"},
+};
+
+TEST(Numeri, MoreProgramsThanAPageHoldsGoOnPagesTurnedWithPlus) {
+  Launcher l;
+  l.programs = Twelve;
+  EXPECT_FALSE(l.run(""));
+  EXPECT_EQ(l.s.row(16), framed(12, "0   dieci       Il decimo"));
+  EXPECT_EQ(l.s.row(Numeri::PageRow), framed(12, "+   Altri       Gli altri programmi (pagina 1 di 2)"));
+  EXPECT_EQ(l.s.cell(12, Numeri::PageRow).foreground(), Yellow);
+  EXPECT_EQ(l.s.row(Numeri::QuitRow), framed(12, "E   Esci        Chiude numeri"));
+
+  EXPECT_FALSE(l.run("+"));
+  EXPECT_EQ(l.s.row(7), framed(12, "A   undici      L'undicesimo"));
+  EXPECT_EQ(l.s.row(8), framed(12, "B   dodici      Il dodicesimo"));
+  for (int row = 9; row <= 16; ++row) EXPECT_EQ(l.s.row(row), framed(2, "")) << row;
+  EXPECT_EQ(l.s.row(Numeri::PageRow), framed(12, "+   Altri       Gli altri programmi (pagina 2 di 2)"));
+  EXPECT_EQ(l.s.row(Numeri::QuitRow), framed(12, "E   Esci        Chiude numeri"));
+  EXPECT_EQ(l.s.cursorRow(), ScreenRows);
+
+  // Every key chooses on any page, a letter in either case; + goes round.
+  EXPECT_FALSE(l.run("b1+a+"));
+  EXPECT_EQ(l.starter.started, (std::vector<std::string>{"dodici", "uno", "undici"}));
+  EXPECT_EQ(l.s.row(7), framed(12, "1   uno         Il primo"));
+  EXPECT_EQ(l.s.row(Numeri::PageRow), framed(12, "+   Altri       Gli altri programmi (pagina 1 di 2)"));
+}
+
+TEST(Numeri, PlusTurnsNoPageWhenAllProgramsFitOnOne) {
+  Launcher l;
+  EXPECT_FALSE(l.run(""));
+  const std::string menu = l.s.text();
+  EXPECT_FALSE(l.run("+"));
+  EXPECT_EQ(l.s.text(), menu);
+  EXPECT_TRUE(l.starter.started.empty());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The browser edition's one module: the launcher's menu with the ten program
-// objects, on the page's device. index.html#name starts that program first.
+// The browser edition's one module: the launcher's menu with the suite's
+// program objects, on the page's device. index.html#name starts that program first.
 #include <emscripten.h>
 
 #include <array>
@@ -10,9 +10,9 @@
 #include "console.h"
 #include "in_process_starter.h"
 #include "numeri.h"
+#include "suite_objects.h"
 #include "suite_programs.h"
 #include "web_device.h"
-#include "web_programs.h"
 
 EM_JS(void, numeri_page_program, (const char* name), {
   Module.numeriPage.program(UTF8ToString(name));
@@ -26,6 +26,8 @@ EM_JS(void, numeri_page_first_program, (char* name, int size), {
 namespace numeri {
 
 namespace {
+
+constexpr auto WebPrograms = inProcessPrograms(SuiteObjects{});
 
 // Tells the page which program runs, for its title and its bar.
 class PageStarter : public ProgramStarter {

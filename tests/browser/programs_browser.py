@@ -1,79 +1,108 @@
-"""Each program's main path once, chosen from the menu, with the same inputs
-and screens as the terminal end-to-end tests; the menu comes back at the end."""
+"""Each program of the suite (the build's list) chosen from the menu once: its
+main path with the same inputs and screens as the terminal end-to-end tests
+where they are written below (then "n" ends it), else its title and the
+break key; the menu comes back at the end."""
+import os
+import re
 import time
 import unittest
 
-from browser import BrowserTest
+from browser import SITE, BrowserTest
 
-# (menu key, steps); a step is (keys to type, row, what the row reads) or
-# (keys to type, text the screen must show).
-PROGRAMS = {
-    "fattori": ("1", [
+# The suite's programs, one name a line, written by the build beside the site.
+SUITE = os.environ.get("SUITE", str(SITE.parent / "suite_programs.txt"))
+
+# A step is (keys to type, row, what the row reads) or (keys to type, text the
+# screen must show).
+STEPS = {
+    "fattori": [
         ("", "Che numero\\? \\(max=2147483647\\)"),
         ("360\n", 10, "360 = 2 *3 *5"),
         ("", 9, "       3  2"),
         ("", 12, "Ancora? (s/n)"),
-    ]),
-    "divisori": ("2", [
+    ],
+    "divisori": [
         ("", "Quale numero \\? \\(max=2147483647\\)"),
         ("36\n", 5, "1  2  3  4  6  9  12  18  36"),
         ("", 7, "Ancora? (s/n)"),
-    ]),
-    "periodo": ("3", [
+    ],
+    "periodo": [
         ("", "Premi un tasto"),
         ("12\n0\n", "Deve essere un numero naturale da 1 a 64000\\."),
         ("7\n", "Lunghezza Periodo: 6"),
         ("", 9, "12/7=1,(714285)"),
-    ]),
-    "sviluppo": ("4", [
+    ],
+    "sviluppo": [
         ("", "Premi un tasto"),
         ("22\n7\n5\n", 10, "3,14285"),
         ("", 12, "Ancora? (s/n)"),
-    ]),
-    "diffquad": ("5", [
+    ],
+    "diffquad": [
         ("", "Che numero \\? \\(max=92680\\)"),
         ("15\n", 6, "15 = 4²-1²"),
         ("", 7, "15 = 8²-7²"),
         ("", 9, "Ho trovato 2 espressioni di 15 come differenza di due quadrati."),
-    ]),
-    "quadcifre": ("7", [
+    ],
+    "quadcifre": [
         ("", "Da che numero iniziamo\\? \\(max 7 cifre\\)"),
         ("15999\n", 8, "      29      85      89     145      42      20       4"),
         ("", 10, "Ancora? (s/n)"),
-    ]),
-    "cubicifre": ("8", [
+    ],
+    "cubicifre": [
         ("", "Da che numero iniziamo\\?"),
         ("12558\n", 8, "      99    1458     702     351     153"),
         ("", 10, "Ancora? (s/n)"),
-    ]),
-    "treenne": ("9", [
+    ],
+    "treenne": [
         ("", "Con che numero proviamo\\? \\(max=2147483646\\)"),
         ("27\n", 23, "               2               1"),
         ("", 25, "Ancora? (s/n)"),
-    ]),
-    "indovina": ("0", [
+    ],
+    "indovina": [
         ("", "domande\\."),
         (" ", "maggiore di 50\\? \\(S/N\\)"),
         ("nsnssns", 12, "Avevi pensato il numero 37"),
         ("", 5, "Il numero che hai pensato è maggiore di 25? (S/N) Sì"),
-    ]),
+    ],
 }
+
+
+def suite():
+    with open(SUITE, encoding="utf-8") as names:
+        return [name.strip() for name in names if name.strip()]
+
+
+def menu_key(page, name):
+    """The key the menu shows for a program, turning its pages with + until
+    the program is on the screen."""
+    entry = re.compile("^║ +(\\S)   " + name + " ")
+    for _ in range(10):
+        for row in page.rows():
+            if match := entry.match(row):
+                return match.group(1)
+        page.type("+")
+        time.sleep(0.2)
+    raise AssertionError("%s is not on the menu" % name)
 
 
 class Programs(BrowserTest):
     def test_each_program_runs_from_the_menu_and_the_menu_comes_back(self):
-        for name, (key, steps) in PROGRAMS.items():
+        for name in suite():
             with self.subTest(name):
                 page = self.open_menu()
-                page.type(key)
-                for step in steps:
-                    page.type(step[0])
-                    if len(step) == 2:
-                        page.wait_text(step[1])
-                    else:
-                        page.wait_row(step[1], step[2])
-                self.assertEqual(page.script("return document.title"), name + " — numeri")
-                page.type("n")
+                page.type(menu_key(page, name))
+                page.wait(lambda: page.script("return document.title") == name + " — numeri",
+                          "the title of " + name)
+                if name in STEPS:
+                    for step in STEPS[name]:
+                        page.type(step[0])
+                        if len(step) == 2:
+                            page.wait_text(step[1])
+                        else:
+                            page.wait_row(step[1], step[2])
+                    page.type("n")
+                else:
+                    page.ctrl("c")
                 page.wait_row(3, "║" + " " * 33 + "N U M E R I" + " " * 34 + "║")
                 self.assertEqual(page.script("return document.title"), "numeri")
 

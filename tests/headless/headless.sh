@@ -34,10 +34,16 @@ hl_prompt() {
   esac
 }
 
-# The suite's programs that read typed numbers, from the build's list of programs.
+# The suite's programs that read typed numbers, from the build's list of
+# programs: those that answer from arguments too. Each needs its prompt above.
 HL_LINE_PROGRAMS=""
 while read -r program; do
-  [ -z "$(hl_prompt "$program")" ] || HL_LINE_PROGRAMS+=" $program"
+  if [ -n "$(hl_prompt "$program")" ]; then
+    HL_LINE_PROGRAMS+=" $program"
+  elif "$BIN/$program" --help | head -1 | grep -qF -- '--version | '; then
+    echo "headless.sh: $program reads numbers, but hl_prompt has no prompt for it" >&2
+    exit 1
+  fi
 done <"$BIN/../suite_programs.txt"
 
 hl_fail() {

@@ -5,23 +5,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "allocation_count.h"
 #include "crivello.h"
-#include "cubicifre.h"
 #include "diffquad.h"
-#include "divisori.h"
-#include "fattori.h"
-#include "indovina.h"
-#include "periodo.h"
 #include "prime_table_fixture.h"
-#include "quadcifre.h"
-#include "split_digits.h"
 #include "soak_user.h"
+#include "split_digits.h"
+#include "suite_objects.h"
 #include "sviluppo.h"
-#include "treenne.h"
 
 namespace numeri {
 namespace {
@@ -94,47 +89,70 @@ const SoakPlan QuadcifrePlan{QuadcifrePrompts};
 const SoakPlan TreennePlan{TreennePrompts};
 const SoakPlan IndovinaPlan{IndovinaPrompts, false, false, 8};
 
+// What a pass of each program asks, by name. A program of the suite that is
+// not here must go from its start straight to the repeat prompt: one that
+// asks more fails, until its plan is written here.
+struct KnownPlan {
+  std::string_view name;
+  const SoakPlan* plan;  // nullptr: not soaked in passes
+};
+const KnownPlan KnownPlans[] = {
+    {"fattori", &FattoriPlan},     {"divisori", &DivisoriPlan},   {"periodo", &PeriodoPlan},
+    {"sviluppo", &SviluppoPlan},   {"diffquad", &DiffquadPlan},   {"quadcifre", &QuadcifrePlan},
+    {"cubicifre", &CubicifrePlan}, {"treenne", &TreennePlan},     {"indovina", &IndovinaPlan},
+    {"crivello", nullptr},  // no repeat prompt: soaked by its own test below
+};
+const SoakPlan RepeatOnlyPlan{};
+
+const SoakPlan* planOf(std::string_view name) {
+  for (const KnownPlan& known : KnownPlans)
+    if (known.name == name) return known.plan;
+  return &RepeatOnlyPlan;
+}
+
 struct SoakCase {
-  const char* name;
-  SoakReport (*run)(unsigned seed);
+  std::string_view name;
+  const SoakPlan* plan;
+  SoakReport (*run)(const SoakPlan& plan, unsigned seed);
 };
 
 // Test names and failure messages show the program, not the bytes of the case.
 void PrintTo(const SoakCase& soakCase, std::ostream* out) { *out << soakCase.name; }
 
-template <class Program, const SoakPlan& Plan>
-SoakReport soakWith(unsigned seed) {
+template <class Program>
+SoakReport soakWith(const SoakPlan& plan, unsigned seed) {
   if constexpr (std::is_constructible_v<Program, std::vector<std::filesystem::path>>)
-    return soak<Program>(Plan, Passes, seed, testing::builtPrimeFileDirectories());
+    return soak<Program>(plan, Passes, seed, testing::builtPrimeFileDirectories());
   else
-    return soak<Program>(Plan, Passes, seed);
+    return soak<Program>(plan, Passes, seed);
+}
+
+// Every program of the suite that runs in passes.
+template <class... Programs>
+std::vector<SoakCase> soakCases(ProgramList<Programs...>) {
+  std::vector<SoakCase> cases;
+  for (const SoakCase& c : {SoakCase{Programs::Info.name, planOf(Programs::Info.name), soakWith<Programs>}...})
+    if (c.plan != nullptr) cases.push_back(c);
+  return cases;
 }
 
 class Soak : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(Soak, EveryPassEndsAtTheRepeatPromptWithoutAllocating) {
   const SoakCase& c = GetParam();
-  const SoakReport report = c.run(20240611);
+  const SoakReport report = c.run(*c.plan, 20240611);
   EXPECT_EQ(report.fault, "");
   EXPECT_EQ(report.passes, Passes);
   EXPECT_TRUE(report.endedByItself);
   EXPECT_EQ(report.allocationsWhileRunning, 0u);
   EXPECT_LE(report.liveBytesLast, report.liveBytesFirst);
-  std::printf("%s: %d passes, heap %ld -> %ld bytes, peak RSS %ld -> %ld kB\n", c.name, report.passes,
-              report.liveBytesFirst, report.liveBytesLast, report.peakRssFirstKb, report.peakRssLastKb);
+  std::printf("%.*s: %d passes, heap %ld -> %ld bytes, peak RSS %ld -> %ld kB\n",
+              static_cast<int>(c.name.size()), c.name.data(), report.passes, report.liveBytesFirst,
+              report.liveBytesLast, report.peakRssFirstKb, report.peakRssLastKb);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Programs, Soak,
-    ::testing::Values(SoakCase{"fattori", soakWith<Fattori, FattoriPlan>},
-                      SoakCase{"divisori", soakWith<Divisori, DivisoriPlan>},
-                      SoakCase{"periodo", soakWith<Periodo, PeriodoPlan>},
-                      SoakCase{"sviluppo", soakWith<Sviluppo, SviluppoPlan>},
-                      SoakCase{"diffquad", soakWith<Diffquad, DiffquadPlan>},
-                      SoakCase{"quadcifre", soakWith<Quadcifre, QuadcifrePlan>},
-                      SoakCase{"cubicifre", soakWith<Cubicifre, CubicifrePlan>},
-                      SoakCase{"treenne", soakWith<Treenne, TreennePlan>},
-                      SoakCase{"indovina", soakWith<Indovina, IndovinaPlan>}),
+    Programs, Soak, ::testing::ValuesIn(soakCases(SuiteObjects{})),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 // crivello has no repeat prompt and runs once per start: it is started many

@@ -1,4 +1,0 @@
-#include "crivello.h"
-#include "entry.h"
-
-int main(int argc, char** argv) { return numeri::runProgram<numeri::Crivello>(argc, argv); }

@@ -1,4 +1,0 @@
-#include "entry.h"
-#include "sviluppo.h"
-
-int main(int argc, char** argv) { return numeri::runProgram<numeri::Sviluppo>(argc, argv); }

@@ -1,4 +1,0 @@
-#include "entry.h"
-#include "quadcifre.h"
-
-int main(int argc, char** argv) { return numeri::runProgram<numeri::Quadcifre>(argc, argv); }

@@ -1,4 +1,0 @@
-#include "entry.h"
-#include "treenne.h"
-
-int main(int argc, char** argv) { return numeri::runProgram<numeri::Treenne>(argc, argv); }
