@@ -185,11 +185,14 @@ TEST(WriteNumberAndText, EveryNumberOfDigitsThenTheTextInOneRun) {
     });
     EXPECT_EQ(s.row(1), std::to_string(value) + "  |");
   }
-  // A text longer than the room after the number still follows it whole.
-  const std::string text(40, '*');
-  ScriptedConsole s;
-  s.run([&](Console& console) { writeNumberAndText(console, -12, text); });
-  EXPECT_EQ(s.row(1), "-12" + text);
+  // Texts up to the room after the longest number go with it in one run,
+  // longer ones follow it whole: both sides of the edge, with the longest.
+  for (const std::size_t length : {21u, 22u, 29u, 40u}) {
+    const std::string text(length, '*');
+    ScriptedConsole s;
+    s.run([&](Console& console) { writeNumberAndText(console, -2147483647 - 1, text); });
+    EXPECT_EQ(s.row(1), "-2147483648" + text) << length;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # shown, then the rows around the cursor stand in the window, with a marker
 # in the bottom-right corner while rows holding something are hidden.
 # fattori, divisori on a long scrolling list, and crivello, whose prompt is
-# on row 25 under a grid filling rows 1-24, each through a whole pass.
+# on row 25 under a grid filling rows 1-24, each through a whole pass; then
+# the launcher, whose program does not give the notice again.
 source "$E2E_LIB"
 
 marker='↕'
@@ -65,3 +66,21 @@ e2e_expect_row 1 '       2   3       5       7              11      13          
 last_row | grep -qF 'Premi un tasto per finire' || e2e_fail 'crivello: the last prompt is not on the last row'
 e2e_keys x
 [ "$(e2e_exit_status)" = 0 ] || e2e_fail 'crivello: exit status is not 0'
+
+# The launcher says it once: the program it starts does not say it again,
+# not even for a moment before its first screen.
+e2e_run 'numeri'
+e2e_wait 'La finestra è troppo piccola: 80 colonne per 24 righe.'
+e2e_wait 'Premi il tasto del programma che vuoi usare' 10
+e2e_keys 1
+tries=0
+until e2e_screen | grep -qF 'Che numero? (max=2147483647)'; do
+  e2e_screen | grep -qF 'troppo piccola' && e2e_fail 'the notice again in a program the launcher started'
+  tries=$((tries + 1))
+  [ "$tries" -lt 200 ] || e2e_fail 'fattori does not come from the launcher'
+  sleep 0.05
+done
+e2e_keys C-c
+e2e_wait 'Premi il tasto del programma che vuoi usare'
+e2e_keys e
+[ "$(e2e_exit_status)" = 0 ] || e2e_fail 'numeri: exit status is not 0'
