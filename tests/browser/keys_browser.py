@@ -60,11 +60,12 @@ class Keys(BrowserTest):
         page.wait_text("360 = 2 \\*3 \\*5")
 
     def test_ctrl_c_during_long_output_ends_sviluppo_and_brings_the_menu(self):
-        # Far more digits than a million, so that the break key surely comes
-        # while they are written, whatever the speed of the machine.
+        # Far more digits than the page writes in a few seconds (a hundred
+        # million take about one), so that the break key surely comes while
+        # they are written, whatever the speed of the machine.
         page = self.open("#sviluppo")
         page.wait_text("Premi un tasto")
-        page.type("1\n7\n100000000\n")
+        page.type("1\n7\n2000000000\n")
         page.wait_text("(142857){13}")
         # The page keeps drawing while the digits run.
         frames = page.script("return numeriPagina.frames()")
