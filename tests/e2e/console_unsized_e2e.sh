@@ -16,21 +16,21 @@ unsized() {
   : >"$out"
   env "$@" TERM=xterm LANG=C.UTF-8 script -qec "$BIN/fattori" /dev/null <"$keys" >"$out" 2>&1 &
   local pid=$!
-  until tr -d '\033' <"$out" | grep -qF "$text"; do
+  until tr -d '\033' <"$out" >"$out.text" && grep -qF "$text" "$out.text"; do
     tries=$((tries + 1))
     [ "$tries" -lt 200 ] || break
     sleep 0.1
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  tr -d '\033' <"$out"
+  cat "$out.text"
 }
 
 for size in '80 24' '100 9'; do
   read -r columns lines <<<"$size"
   notice="La finestra è troppo piccola: $columns colonne per $lines righe."
-  unsized "$notice" LINES="$lines" COLUMNS="$columns" | grep -qF "$notice" ||
-    e2e_fail "LINES=$lines COLUMNS=$columns is not taken as the size"
+  shown="$(unsized "$notice" LINES="$lines" COLUMNS="$columns")"
+  grep -qF "$notice" <<<"$shown" || e2e_fail "LINES=$lines COLUMNS=$columns is not taken as the size"
 done
 whole="$(unsized 'Che numero? (max=2147483647)')"
 grep -qF 'troppo piccola' <<<"$whole" && e2e_fail 'no size at all is not taken as 80×25'

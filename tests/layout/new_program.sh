@@ -110,7 +110,8 @@ if command -v clang++ >/dev/null; then
     -DNUMERI_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >"$work/fuzz.log" 2>&1 ||
     { cat "$work/fuzz.log"; fail "configure with the fuzz targets"; }
   grep -q 'numeri::fuzzProgram<numeri::Prova>' "$fuzz/fuzz/prova_fuzz.cpp" || fail "no fuzz target for prova"
-  ninja -C "$fuzz" -t targets all | grep -q '^fuzz/prova_fuzz:' || fail "prova_fuzz is not a target"
+  ninja -C "$fuzz" -t targets all >"$work/targets"
+  grep -q '^fuzz/prova_fuzz:' "$work/targets" || fail "prova_fuzz is not a target"
 fi
 
 # Without its manual page, the configure stops and names it.
