@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <span>
@@ -54,6 +53,11 @@ std::string usageLine(const ProgramInfo& info) {
 // A message in the user's character set.
 std::string shown(std::string_view utf8) { return utf8Shown(utf8, localeCharset()); }
 
+// Lines on standard error, in the user's character set.
+void tell(const std::string& utf8) {
+  (void)writeAll(STDERR_FILENO, shown(utf8), {.untilBreak = true});
+}
+
 std::string helpText(const ProgramInfo& info) {
   std::string help = usageLine(info) + "\n" + std::string(info.summary) + "\n\n" +
                      "Senza argomenti il programma si avvia e dialoga sul terminale.\n"
@@ -85,10 +89,8 @@ std::string helpText(const ProgramInfo& info) {
 int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
   const LineForm& form = *info.lineForm;
   const int count = argc - 1;
-  const auto name = static_cast<int>(info.name.size());
   if (count < form.fewest || (form.most != 0 && count > form.most)) {
-    std::fprintf(stderr, "%.*s: numero di argomenti sbagliato.\n%s", name, info.name.data(),
-                 usageLine(info).c_str());
+    tell(std::string(info.name) + ": numero di argomenti sbagliato.\n" + usageLine(info));
     return ExitUsage;
   }
   // A reader that has gone is reported by the failed write, not by a signal.
@@ -101,7 +103,7 @@ int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
     reportUnwritableOutput(info.name);
     return ExitUnwritable;
   } catch (const FatalError& error) {
-    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), shown(error.what()).c_str());
+    tell(std::string(info.name) + ": " + error.what() + "\n");
     return ExitFatal;
   }
   return out.status();
@@ -157,7 +159,6 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   }
   // Characters are read and written in the user's character set.
   std::setlocale(LC_CTYPE, "");
-  const auto name = static_cast<int>(info.name.size());
   if (argc > 1) {
     const std::string_view arg = argv[1];
     const bool help = arg == "--help" || arg == "-h";
@@ -170,12 +171,11 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
     }
     if (info.lineForm != nullptr) return answerFromArguments(argc, argv, info);
     if (!info.startsPrograms) {
-      std::fprintf(stderr, "%.*s: non accetta argomenti: avvialo senza argomenti.\n",
-                   name, info.name.data());
+      tell(std::string(info.name) + ": non accetta argomenti: avvialo senza argomenti.\n");
       return ExitUsage;
     }
-    std::fprintf(stderr, "%.*s: argomento non riconosciuto: %s\n%s", name, info.name.data(),
-                 shown(quotedText(argv[1], localeCharset())).c_str(), usageLine(info).c_str());
+    tell(std::string(info.name) + ": argomento non riconosciuto: " +
+         quotedText(argv[1], localeCharset()) + "\n" + usageLine(info));
     return ExitUsage;
   }
 
@@ -185,7 +185,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   try {
     device = openDevice(info);
   } catch (const FatalError& error) {
-    std::fprintf(stderr, "%.*s: %s\n", name, info.name.data(), shown(error.what()).c_str());
+    tell(std::string(info.name) + ": " + error.what() + "\n");
     return ExitFatal;
   }
 
@@ -193,7 +193,7 @@ int runEntry(int argc, char** argv, const ProgramInfo& info, ProgramBody body) {
   const ProgramEnding ending =
       runToItsEnd(console, info.name, body, localeCharset(), terminationSignal);
   if (!ending.message.empty()) {
-    std::fprintf(stderr, "%s\n", shown(ending.message).c_str());
+    tell(ending.message + "\n");
     return ending.status;
   }
   int status = ending.status;
