@@ -103,6 +103,52 @@ class TeacherBar(BrowserTest):
             self.assertEqual(saved.read_text(encoding="utf-8"),
                              page.script("return numeriPagina.transcriptText()"))
 
+    def test_a_very_long_session_keeps_its_beginning_and_end_and_still_copies_and_saves(self):
+        page = self.open("#sviluppo")
+        page.wait_text("Premi un tasto")
+        # The key that ends the opening screen is the numerator's first.
+        page.type("1\n7\n2000000000\n")
+        # Far more rows than the page keeps (about 50,000 of 80 digits).
+        page.wait(lambda: page.script("return numeriPagina.transcriptLeftOut()") > 200000,
+                  "rows left out", seconds=60)
+        page.ctrl("c")
+        page.wait_row(3, MENU_TITLE)
+
+        text = page.script("return numeriPagina.transcriptText()")
+        self.assertLess(len(text), 2 * 2 * 1024 * 1024 + 10000)
+        lines = text.split("\n")
+        # The beginning: the opening screen, the questions, the first digits.
+        self.assertEqual(lines[0], "╔" + "═" * 78 + "╗")
+        self.assertIn("Denominatore? 7", lines)
+        first = lines.index("Sviluppo decimale della frazione 1/7") + 2
+        self.assertEqual(lines[first], "0," + ("142857" * 14)[:78])
+        missing = [line for line in lines if "righe: di una sessione così lunga" in line]
+        self.assertEqual(len(missing), 1)
+        # The end: whole rows of digits up to the break mark, then the menu.
+        end = next(i for i, line in enumerate(lines) if line.endswith("^C"))
+        self.assertGreater(end, lines.index(missing[0]))
+        for line in lines[lines.index(missing[0]) + 1:end]:
+            self.assertRegex(line, "^[0-9]{80}$")
+        self.assertEqual(lines[-23], MENU_TITLE)
+
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.site.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        page.script("document.getElementById('copia').click()")
+        page.wait(lambda: page.script("return document.getElementById('avviso').textContent") == "Testo copiato.",
+                  "the copy")
+        copied = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('ERR ' + e))")
+        self.assertEqual(copied, text)
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            page.script("document.getElementById('salva').click()")
+            saved = pathlib.Path(folder) / "numeri.txt"
+            page.wait(lambda: saved.is_file() and saved.stat().st_size >= len(text), "numeri.txt")
+            time.sleep(0.2)
+            self.assertEqual(saved.read_text(encoding="utf-8"), text)
+
     def test_the_bar_works_from_the_keyboard_and_its_link_starts_the_page_afresh(self):
         page = self.session()
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {

@@ -144,6 +144,7 @@ window.Module = Object.assign(numeriModule, {
 // For the tests and the benchmark.
 window.numeriPagina = {
   transcriptText: transcript.text,
+  transcriptLeftOut: transcript.leftOut,
   frames: frames.frames,
   firstKeyWait: () => firstKeyWait,
   lastKeyWait: () => lastKeyWait,

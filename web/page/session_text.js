@@ -20,7 +20,8 @@ export function addSessionTextControls({ document, bar, transcript, clipboard, e
     id: "salva", text: "Salva", accessKey: "s",
     use() {
       const link = document.createElement("a");
-      link.href = URL.createObjectURL(new Blob([transcript.text()], { type: "text/plain;charset=utf-8" }));
+      // From the pieces as they are: a long session is never one huge string.
+      link.href = URL.createObjectURL(new Blob(transcript.parts(), { type: "text/plain;charset=utf-8" }));
       link.download = (program || "numeri") + ".txt";
       document.body.appendChild(link);
       link.click();
