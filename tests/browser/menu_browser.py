@@ -76,32 +76,38 @@ class TeacherBar(BrowserTest):
         page.wait_row(10, "360 = 2 *3 *5")
         return page
 
-    def test_copia_il_testo_copies_the_rows_gone_by_then_the_screen(self):
-        page = self.session()
+    def copied(self, page):
+        """The text "Copia il testo" puts on the clipboard."""
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.site.url.rstrip("/"),
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         page.script("document.getElementById('copia').click()")
         page.wait(lambda: page.script("return document.getElementById('avviso').textContent") == "Testo copiato.",
                   "the copy")
-        copied = self.driver.execute_async_script(
+        return self.driver.execute_async_script(
             "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('ERR ' + e))")
-        lines = copied.split("\n")
+
+    def saved(self, page, name):
+        """The text of the file "Salva" downloads."""
+        with tempfile.TemporaryDirectory() as folder:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            page.script("document.getElementById('salva').click()")
+            saved = pathlib.Path(folder) / name
+            page.wait(saved.is_file, name)
+            time.sleep(0.2)
+            return saved.read_text(encoding="utf-8")
+
+    def test_copia_il_testo_copies_the_rows_gone_by_then_the_screen(self):
+        page = self.session()
+        lines = self.copied(page).split("\n")
         self.assertEqual(lines[2], MENU_TITLE)  # the menu left the screen when fattori started
         self.assertIn("Che numero? (max=2147483647) 360", lines)
         self.assertEqual(lines[-4:], ["360 = 2 *3 *5", "", "Ancora? (s/n)", ""])
 
     def test_salva_downloads_the_same_text(self):
         page = self.session()
-        with tempfile.TemporaryDirectory() as folder:
-            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                        {"behavior": "allow", "downloadPath": folder})
-            page.script("document.getElementById('salva').click()")
-            saved = pathlib.Path(folder) / "fattori.txt"
-            page.wait(saved.is_file, "fattori.txt")
-            time.sleep(0.2)
-            self.assertEqual(saved.read_text(encoding="utf-8"),
-                             page.script("return numeriPagina.transcriptText()"))
+        self.assertEqual(self.saved(page, "fattori.txt"), page.script("return numeriPagina.transcriptText()"))
 
     def test_a_very_long_session_keeps_its_beginning_and_end_and_still_copies_and_saves(self):
         page = self.open("#sviluppo")
@@ -131,23 +137,8 @@ class TeacherBar(BrowserTest):
             self.assertRegex(line, "^[0-9]{80}$")
         self.assertEqual(lines[-23], MENU_TITLE)
 
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": self.site.url.rstrip("/"),
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        page.script("document.getElementById('copia').click()")
-        page.wait(lambda: page.script("return document.getElementById('avviso').textContent") == "Testo copiato.",
-                  "the copy")
-        copied = self.driver.execute_async_script(
-            "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('ERR ' + e))")
-        self.assertEqual(copied, text)
-        with tempfile.TemporaryDirectory() as folder:
-            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                        {"behavior": "allow", "downloadPath": folder})
-            page.script("document.getElementById('salva').click()")
-            saved = pathlib.Path(folder) / "numeri.txt"
-            page.wait(lambda: saved.is_file() and saved.stat().st_size >= len(text), "numeri.txt")
-            time.sleep(0.2)
-            self.assertEqual(saved.read_text(encoding="utf-8"), text)
+        self.assertEqual(self.copied(page), text)
+        self.assertEqual(self.saved(page, "numeri.txt"), text)
 
     def test_the_bar_works_from_the_keyboard_and_its_link_starts_the_page_afresh(self):
         page = self.session()
