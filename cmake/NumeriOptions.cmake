@@ -51,11 +51,14 @@ endif()
 # uses the system's libraries; the sanitizer build keeps them shared too.
 option(NUMERI_STATIC_RUNTIME "Link the C++ runtime into each program" ON)
 
+# The author's lines of the framed screens. Left as they are, a student sees
+# the suite's name alone, never a form to fill in; the environment variables
+# of the same names, or the page's settings file, set them without a rebuild.
 set(NUMERI_AUTHOR_SIGNATURE "numeri" CACHE STRING
     "Signature shown on the framed opening screens")
-set(NUMERI_AUTHOR_CONTACT_1 "Scuola e classe" CACHE STRING "Author contact, first line")
-set(NUMERI_AUTHOR_CONTACT_2 "Indirizzo della scuola" CACHE STRING "Author contact, second line")
-set(NUMERI_AUTHOR_CONTACT_3 "Posta elettronica dell'insegnante" CACHE STRING "Author contact, third line")
+set(NUMERI_AUTHOR_CONTACT_1 "numeri" CACHE STRING "Author contact, first line")
+set(NUMERI_AUTHOR_CONTACT_2 "" CACHE STRING "Author contact, second line")
+set(NUMERI_AUTHOR_CONTACT_3 "" CACHE STRING "Author contact, third line")
 
 # Link-time optimisation inlines the console's small calls across files (every
 # digit written goes through writeNumber, Console and Screen); the sanitizer

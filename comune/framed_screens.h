@@ -6,18 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "author_settings.h"
+#include "author_lines.h"
 #include "console.h"
 
 namespace numeri {
-
-// The author block of the credits screen; the built-in one comes from the build settings.
-struct AuthorCredits {
-  std::string_view signature;
-  std::array<std::string_view, 3> contact;
-};
-
-inline constexpr AuthorCredits BuiltAuthor{authorSignature, authorContact};
 
 // Bright white on black for all later output.
 void initFramedScreens(Console& console);
@@ -38,7 +30,7 @@ void drawScreenFrame(Console& console);
 // Clears the screen and draws the frame, the centred title, the version line
 // and the author's contact block. No key is awaited.
 void showCreditsScreen(Console& console, std::string_view title, std::string_view version,
-                       std::string_view year, const AuthorCredits& author = BuiltAuthor);
+                       std::string_view year, const AuthorCredits& author = authorCredits());
 
 // Clears the screen and draws the frame, the title, the credit line
 // "(C)<year> <signature>" and the start prompt, then waits for one key press.

@@ -65,4 +65,16 @@ std::string quotedText(std::string_view bytes, Charset charset) {
   return text;
 }
 
+std::string screenText(std::string_view bytes, Charset charset, std::size_t longest) {
+  const std::string kept = quotedText(bytes, charset == Charset::Latin1 ? Charset::Latin1 : Charset::Utf8);
+  std::string text;
+  Utf8Decoder decoder;
+  for (const char byte : kept) {
+    if (text.size() == longest) break;
+    if (const auto ch = decoder.feed(static_cast<std::uint8_t>(byte)))
+      text += static_cast<char>(unicodeToCp437(*ch).value_or('?'));
+  }
+  return text;
+}
+
 }  // namespace numeri

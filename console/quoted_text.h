@@ -17,4 +17,10 @@ namespace numeri {
 // sequence that is no character at all. Everything else is kept as it is.
 std::string quotedText(std::string_view bytes, Charset charset);
 
+// The bytes, read in the user's set, as a CP437 text for the screen, of at
+// most `longest` characters: what quotedText keeps, '?' for everything else
+// and for a character the code page lacks. The screen shows every character
+// of the code page, whichever set the terminal has.
+std::string screenText(std::string_view bytes, Charset charset, std::size_t longest);
+
 }  // namespace numeri

@@ -95,5 +95,26 @@ TEST(QuotedText, ALongTextIsQuotedWhole) {
   EXPECT_EQ(quotedText(bytes, Charset::Utf8), expected);
 }
 
+// For the screen the code page decides, not the terminal's set: a C locale
+// still gets "à", which its device writes as "a'".
+TEST(ScreenText, TheCodePagesCharactersAndAQuestionMarkForTheRest) {
+  struct Case {
+    std::string bytes;
+    Charset charset;
+    std::string screen;  // UTF-8 of the CP437 text
+  };
+  const Case cases[] = {
+      {"Classe 2ª B, Università", Charset::Utf8, "Classe 2ª B, Università"},
+      {"Classe 2ª B, Università", Charset::Ascii, "Classe 2ª B, Università"},
+      {"Universit\xE0", Charset::Latin1, "Università"},
+      {"\x1b]0;titolo\x07\x1b[31mrosso", Charset::Utf8, "?]0;titolo??[31mrosso"},
+      {"a" + utf8Of(0x202E) + "b \xE2\x82\xAC \xFF", Charset::Utf8, "a?b ? ?"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(cp437ToUtf8(screenText(c.bytes, c.charset, 80)), c.screen) << c.bytes;
+  EXPECT_EQ(screenText(std::string(200, 'x'), Charset::Utf8, 80), std::string(80, 'x'));
+  EXPECT_EQ(screenText("èèè", Charset::Utf8, 2), "èè"_cp);
+}
+
 }  // namespace
 }  // namespace numeri

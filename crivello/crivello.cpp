@@ -49,7 +49,7 @@ std::int16_t numbersLeftBefore(std::int16_t p) {
 }
 
 void Crivello::run(Console& console) {
-  showTitleScreen(console, "Il crivello di Eratostene", 1988, authorSignature);
+  showTitleScreen(console, "Il crivello di Eratostene", 1988, authorCredits().signature);
   console.clearScreen();
   console.setTextColor(LightGrey);
   drawGrid(console);

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "author_lines.h"
 #include "break_key.h"
 #include "console.h"
+#include "cp437.h"
 #include "crivello.h"
 #include "cubicifre.h"
 #include "dialogue_voice.h"
@@ -71,9 +73,11 @@ using Heard = std::vector<std::string>;
 TEST(Voice, OnePathOfEachProgramAsTheLiveRegionSaysIt) {
   const auto primes = testing::builtPrimeFileDirectories();
   const std::string loaded = "Per favore, attendi... Devo leggere 0 numeri primi!\n";
-  const std::string credits =
-      "vers. 1.1 (1998) by numeri\nIndirizzo dell'autore:\nScuola e classe\nIndirizzo della scuola\n"
-      "Posta elettronica dell'insegnante\nPremi un tasto";
+  // The author's lines as built; an empty one is not said.
+  std::string credits = "vers. 1.1 (1998) by " + cp437ToUtf8(authorSignature) + "\nIndirizzo dell'autore:\n";
+  for (const std::string_view line : authorContact)
+    if (!line.empty()) credits += cp437ToUtf8(line) + "\n";
+  credits += "Premi un tasto";
   const std::string ancora = "\nAncora? s o n";
   auto sieveStep = [](int prime, int left, const char* article = "il ") {
     return "Il crivello usa " + std::string(article) + std::to_string(prime) + ": sullo schermo restano " +
