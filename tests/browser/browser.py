@@ -28,10 +28,11 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Site:
-    """The site on a plain static server, on a port the system picks."""
+    """The site (or a copy of it) on a plain static server, on a port the
+    system picks."""
 
-    def __init__(self):
-        handler = functools.partial(QuietHandler, directory=str(SITE))
+    def __init__(self, directory=SITE):
+        handler = functools.partial(QuietHandler, directory=str(directory))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()

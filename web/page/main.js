@@ -4,6 +4,7 @@ import { BreakKeyCode, ProgramKeys } from "numeri-program-keys";
 
 import { parseLink } from "./address.js";
 import { createAnswers } from "./answers.js";
+import { authorEnvironment } from "./author.js";
 import { createBar } from "./bar.js";
 import { addBlinkControl } from "./blink.js";
 import { createClipboard } from "./clipboard.js";
@@ -130,6 +131,9 @@ const page = {
 
 window.Module = Object.assign(numeriModule, {
   numeriPage: page,
+  // The settings file, run before this script, sets the author's lines.
+  preRun: [() => Object.assign(numeriModule.ENV,
+                               authorEnvironment(window.numeriImpostazioni, (why) => console.warn(why)))],
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
   onRuntimeInitialized() {
