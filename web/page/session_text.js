@@ -17,7 +17,7 @@ export function addSessionTextControls({ document, bar, transcript, clipboard, e
     },
   });
   bar.addButton({
-    id: "salva", text: "Salva", accessKey: "s",
+    id: "salva", text: "Salva il testo", accessKey: "s",
     use() {
       const link = document.createElement("a");
       // From the pieces as they are: a long session is never one huge string.
