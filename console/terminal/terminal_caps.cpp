@@ -2,7 +2,6 @@
 
 #include "curses_functions.h"
 #include "screen.h"
-#include <term.h>  // tputs
 
 namespace numeri {
 
@@ -22,7 +21,7 @@ int collect(int byte) {
 std::string sendable(const char* value) {
   std::string bytes;
   collected = &bytes;
-  tputs(value, 1, collect);
+  curses().tputs(value, 1, collect);
   collected = nullptr;
   return bytes;
 }
@@ -33,27 +32,27 @@ constexpr char CancelSequence = '\x18';  // ends any sequence cut short by a sig
 
 bool terminalTypeKnown(int fd) {
   int error = 0;
-  if (setupterm(nullptr, fd, &error) != OK) return false;
-  del_curterm(cur_term);
+  if (curses().setupterm(nullptr, fd, &error) != OK) return false;
+  curses().del_curterm(curses().cur_term);
   return true;
 }
 
 std::string capability(const char* name) {
-  const char* value = tigetstr(name);
+  const char* value = curses().tigetstr(name);
   return valid(value) ? sendable(value) : "";
 }
 
-bool hasCapability(const char* name) { return valid(tigetstr(name)); }
+bool hasCapability(const char* name) { return valid(curses().tigetstr(name)); }
 
 void blankCapability(const char* name) {
-  char* value = tigetstr(name);
+  char* value = curses().tigetstr(name);
   if (valid(value)) value[0] = '\0';
 }
 
 std::string cursorTo(int row, int column) {
-  const char* cup = tigetstr("cup");
+  const char* cup = curses().tigetstr("cup");
   if (!valid(cup)) return "";
-  const char* moved = tiparm(cup, row, column);
+  const char* moved = curses().tiparm(cup, row, column);
   return moved != nullptr ? sendable(moved) : "";
 }
 
@@ -70,9 +69,9 @@ LeavingBytes leavingBytes() {
 
 LeavingBytes leavingBytesOf(int fd) {
   int error = 0;
-  if (setupterm(nullptr, fd, &error) != OK) return {};
+  if (curses().setupterm(nullptr, fd, &error) != OK) return {};
   LeavingBytes bytes = leavingBytes();
-  del_curterm(cur_term);
+  curses().del_curterm(curses().cur_term);
   return bytes;
 }
 

@@ -46,6 +46,8 @@ bool coloursRefused() {
 }  // namespace
 
 TerminalSession::TerminalSession(int outputFd, Charset charset) : out_(outputFd), canvas_(charset) {
+  // Loaded before anything is changed, in case it cannot be.
+  curses();
   if (out_ != STDOUT_FILENO) {
     ownOutput_.reset(::fdopen(out_, "w"));
     if (!ownOutput_) {
@@ -57,14 +59,14 @@ TerminalSession::TerminalSession(int outputFd, Charset charset) : out_(outputFd)
   // Ours before newterm, so that ncurses leaves these signals to us.
   installTerminalSignals();
   askToGrow();
-  use_env(FALSE);
-  use_tioctl(TRUE);
+  curses().use_env(FALSE);
+  curses().use_tioctl(TRUE);
   if (terminalTypeKnown(out_))
-    curses_ = newterm(nullptr, ownOutput_ ? ownOutput_.get() : stdout, stdin);
+    curses_ = curses().newterm(nullptr, ownOutput_ ? ownOutput_.get() : stdout, stdin);
   if (curses_ == nullptr || !hasCapability("cup")) {
     if (curses_ != nullptr) {
-      endwin();
-      delscreen(curses_);
+      curses().endwin();
+      curses().delscreen(curses_);
     }
     removeTerminalSignals();
     const char* name = std::getenv("TERM");
@@ -72,11 +74,11 @@ TerminalSession::TerminalSession(int outputFd, Charset charset) : out_(outputFd)
       throw FatalError("Il tipo di terminale (TERM) non è impostato.");
     throw FatalError("Il terminale \"" + quotedText(name, charset) + "\" non è utilizzabile.");
   }
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  typeahead(-1);  // draw everything even while keys are coming
+  curses().raw();
+  curses().noecho();
+  curses().nonl();
+  curses().intrflush(curses().stdscr, FALSE);
+  curses().typeahead(-1);  // draw everything even while keys are coming
   canvas_.setUpColours(coloursRefused());
   cursorShape_ = hasCapability("Ss");
   heldBefore_ = std::getenv(TerminalHeld) != nullptr;
@@ -88,7 +90,7 @@ TerminalSession::TerminalSession(int outputFd, Charset charset) : out_(outputFd)
 
 TerminalSession::~TerminalSession() {
   leave();
-  if (curses_ != nullptr) delscreen(curses_);
+  if (curses_ != nullptr) curses().delscreen(curses_);
   removeTerminalSignals();
 }
 
@@ -122,8 +124,9 @@ void TerminalSession::leaveAlternateScreen() {
   const std::string back = capability("rmcup");
   blankCapability("smcup");
   blankCapability("rmcup");
-  for (WINDOW* window : {stdscr, newscr, curscr}) clearok(window, FALSE);
-  refresh();
+  for (WINDOW* window : {curses().stdscr, curses().newscr, curses().curscr})
+    curses().clearok(window, FALSE);
+  curses().refresh();
   // Switching back restores the cursor of before: put it where ncurses thinks it is.
   writeAll(out_, back + cursorTo(0, 0));
 }
@@ -144,13 +147,13 @@ void TerminalSession::armRestore() {
 void TerminalSession::leave() {
   if (!inCurses_) return;
   disarmTerminalRestore();
-  endwin();
+  curses().endwin();
   if (cursorShape_) writeAll(out_, CursorDefaultShape);
   inCurses_ = false;
 }
 
 void TerminalSession::resume() {
-  reset_prog_mode();
+  curses().reset_prog_mode();
   entered();
 }
 
@@ -159,14 +162,14 @@ bool TerminalSession::inBackground() const { return !inForeground(out_); }
 TerminalSize TerminalSession::size() const { return terminalSize(out_); }
 
 void TerminalSession::resize(TerminalSize size) {
-  if (size.columns == COLS && size.rows == LINES) return;
-  resizeterm(size.rows, size.columns);
+  if (size.columns == curses().COLS && size.rows == curses().LINES) return;
+  curses().resizeterm(size.rows, size.columns);
   canvas_.invalidate();
 }
 
-int TerminalSession::rows() const { return LINES; }
+int TerminalSession::rows() const { return curses().LINES; }
 
-int TerminalSession::columns() const { return COLS; }
+int TerminalSession::columns() const { return curses().COLS; }
 
 void TerminalSession::drew() {
   if (!shapePending_) return;
@@ -192,7 +195,8 @@ void TerminalSession::reclaim() {
 }
 
 void TerminalSession::handBack(int row) {
-  const std::string place = row >= LINES ? cursorTo(LINES - 1, 0) + "\r\n" : cursorTo(row, 0);
+  const int lines = curses().LINES;
+  const std::string place = row >= lines ? cursorTo(lines - 1, 0) + "\r\n" : cursorTo(row, 0);
   // Not endwin: with the PC colours it wipes the terminal's last row. The
   // rows from the prompt's down show nothing: cleared in the user's colours,
   // so that the shell's lines there have no PC background beside them.
