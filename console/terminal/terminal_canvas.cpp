@@ -77,11 +77,13 @@ void TerminalCanvas::draw(const Screen& screen, const WindowRows& window, bool m
   for (int t = 0; t < rows; ++t) {
     const Row& row = screen.row(window.screenRow[static_cast<std::size_t>(t)]);
     Row& shown = shown_[static_cast<std::size_t>(t)];
+    if (valid_ && row == shown && t != markerRow_) continue;
+    const auto drawn = drawnAttributes(row);
     for (int c = 0; c < columns; ++c) {
       const Cell& cell = row[static_cast<std::size_t>(c)];
       const bool underMarker = t == markerRow_ && c == markerColumn_;
       if (valid_ && cell == shown[static_cast<std::size_t>(c)] && !underMarker) continue;
-      drawCell(t, c, cell);
+      drawCell(t, c, Cell{cell.ch, drawn[static_cast<std::size_t>(c)]});
       shown[static_cast<std::size_t>(c)] = cell;
       changed = true;
     }

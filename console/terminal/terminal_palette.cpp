@@ -50,4 +50,23 @@ CellLook lookOf(std::uint8_t attribute, ColourDepth depth) {
   return look;
 }
 
+std::array<std::uint8_t, ScreenColumns> drawnAttributes(const Row& row) {
+  constexpr std::uint8_t Foreground = 0x0F;
+  constexpr std::uint8_t Background = 0x70;
+  std::array<std::uint8_t, ScreenColumns> drawn{};
+  bool holdsCharacter = false;  // a cell further right holds a character
+  std::uint8_t next = 0;        // the attribute of the nearest one
+  for (std::size_t c = row.size(); c-- > 0;) {
+    const Cell& cell = row[c];
+    drawn[c] = cell.attribute;
+    if (cell.ch != ' ' && cell.ch != 0) {
+      holdsCharacter = true;
+      next = cell.attribute;
+    } else if (holdsCharacter && (next & Background) == (cell.attribute & Background)) {
+      drawn[c] = static_cast<std::uint8_t>((cell.attribute & ~Foreground) | (next & Foreground));
+    }
+  }
+  return drawn;
+}
+
 }  // namespace numeri

@@ -3,7 +3,10 @@
 // colours, and a look without colours for NO_COLOR or a monochrome terminal.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "screen.h"
 
 namespace numeri {
 
@@ -41,5 +44,14 @@ struct PairColours {
 PairColours coloursOfPair(short pair, ColourDepth depth);
 
 CellLook lookOf(std::uint8_t attribute, ColourDepth depth);
+
+// The attributes a row's cells are drawn with. The foreground of a blank (a
+// space or NUL) does not show, so a blank takes the foreground of the next
+// cell of the row that holds a character, when that one has the same
+// background: a number's leading blanks are drawn in its colours, and blanks
+// written in another colour between cells of one colour change no colour on
+// the terminal. A blank keeps its background and its blink, which some
+// terminals show as a bright background; any other cell keeps its own.
+std::array<std::uint8_t, ScreenColumns> drawnAttributes(const Row& row);
 
 }  // namespace numeri

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace numeri {
 namespace {
@@ -47,6 +49,45 @@ TEST(CellLook, FollowsTheTerminalsDepth) {
   for (const ColourDepth depth : {ColourDepth::None, ColourDepth::Eight, ColourDepth::Sixteen}) {
     EXPECT_TRUE(lookOf(0x87, depth).blink);
     EXPECT_FALSE(lookOf(0x7F, depth).blink);
+  }
+}
+
+// A row from a text and, per character, its colours by a key: 'g' light grey,
+// 'y' yellow, 'b' yellow blinking, 'u' light grey on blue.
+Row rowOf(std::string_view text, std::string_view looks) {
+  Row row{};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char look = looks[i];
+    const std::uint8_t attribute = look == 'y' ? 0x0E : look == 'b' ? 0x8E : look == 'u' ? 0x17 : 0x07;
+    row[i] = Cell{static_cast<std::uint8_t>(text[i]), attribute};
+  }
+  return row;
+}
+
+TEST(DrawnAttributes, ABlankTakesTheForegroundOfTheNextCharacterWithItsBackground) {
+  const struct {
+    const char* text;
+    const char* looks;
+    const char* drawn;
+  } cases[] = {
+      // crivello's blanked multiples between numbers: no change of colour.
+      {"   3       5", "gggggyyyyggg", "gggggggggggg"},
+      // A number's leading blanks in its colours; its blink stays the blanks' own.
+      {"   2", "gggb", "yyyb"},
+      {"   2", "bbbb", "bbbb"},
+      // Another background, the end of the row, a character: their own.
+      {" x  ", "yuyy", "yuyy"},
+      {"ab  ", "ggyy", "ggyy"},
+  };
+  const auto key = [](std::uint8_t attribute) {
+    return attribute == 0x0E ? 'y' : attribute == 0x8E ? 'b' : attribute == 0x17 ? 'u' : 'g';
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto drawn = drawnAttributes(rowOf(c.text, c.looks));
+    std::string shown;
+    for (std::size_t i = 0; i < std::string_view(c.text).size(); ++i) shown += key(drawn[i]);
+    EXPECT_EQ(shown, c.drawn);
   }
 }
 
