@@ -1,7 +1,7 @@
-// pty_record COUNT_FILE PROGRAM [ARG...]: runs PROGRAM on a pseudo-terminal of
+// pty_record RECORD_FILE PROGRAM [ARG...]: runs PROGRAM on a pseudo-terminal of
 // the same size as this one, passes the keys through and shows its output,
-// then writes to COUNT_FILE how many bytes the program sent to its terminal.
-// Exits with the program's status.
+// then writes to RECORD_FILE the bytes the program sent to its terminal, all
+// at once when it has ended. Exits with the program's status.
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -12,14 +12,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "write_all.h"
 
 namespace {
 
-// Copies keys in and output out until the program closes its terminal.
-long long relay(int master) {
-  long long counted = 0;
+// Copies keys in and output out until the program closes its terminal; the
+// output is kept.
+std::string relay(int master) {
+  std::string sent;
   char buffer[65536];
   bool keysOpen = true;
   for (;;) {
@@ -32,7 +34,7 @@ long long relay(int master) {
       const ssize_t got = ::read(master, buffer, sizeof buffer);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;  // EIO: every copy of the terminal is closed
-      counted += got;
+      sent.append(buffer, static_cast<std::size_t>(got));
       (void)numeri::writeAll(STDOUT_FILENO, {buffer, static_cast<std::size_t>(got)});
     }
     if (keysOpen && fds[1].revents != 0) {
@@ -43,14 +45,14 @@ long long relay(int master) {
         (void)numeri::writeAll(master, {buffer, static_cast<std::size_t>(got)});
     }
   }
-  return counted;
+  return sent;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "Uso: pty_record FILE_CONTEGGIO PROGRAMMA [ARGOMENTI...]\n");
+    std::fprintf(stderr, "Uso: pty_record FILE_REGISTRAZIONE PROGRAMMA [ARGOMENTI...]\n");
     return 2;
   }
   winsize size{};
@@ -78,15 +80,17 @@ int main(int argc, char** argv) {
     ::cfmakeraw(&raw);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
-  const long long counted = relay(master);
+  const std::string sent = relay(master);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (onTerminal) ::tcsetattr(STDIN_FILENO, TCSANOW, &outer);
 
-  if (FILE* out = std::fopen(argv[1], "w")) {
-    std::fprintf(out, "%lld\n", counted);
-    std::fclose(out);
+  // Under another name first: the file appears whole, when the program has ended.
+  const std::string partial = std::string(argv[1]) + ".part";
+  if (FILE* out = std::fopen(partial.c_str(), "wb")) {
+    const bool written = std::fwrite(sent.data(), 1, sent.size(), out) == sent.size();
+    if (std::fclose(out) == 0 && written) std::rename(partial.c_str(), argv[1]);
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);

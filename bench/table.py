@@ -111,14 +111,23 @@ def timed_rows(bin_dir, python, scratch):
 
 class OnTerminal:
     """Bytes a program sends to a real terminal; dialogue as terminal.terminal_bytes
-    takes it; most: the most bytes allowed (None: shown, not judged)."""
+    takes it; most: the most bytes allowed; most_over_least: the most bytes
+    allowed over the least the screens need (terminal.content_and_colour_changes),
+    which is then the comparison (neither: shown, not judged)."""
 
-    def __init__(self, title, name, dialogue, term, most=None):
+    def __init__(self, title, name, dialogue, term, most=None, most_over_least=None):
         self.title = title
         self.name = name
         self.dialogue = dialogue
         self.term = term
         self.most = most
+        self.most_over_least = most_over_least
+
+
+# crivello's keys: the title, each prime, the end.
+SIEVE_DIALOGUE = ([("Premi un tasto", "x")] +
+                  [(f"multipli di {p}", "x") for p in (2, 3, 5, 7, 11, 13, 17, 19)] +
+                  [("Premi un tasto per finire", "x")])
 
 
 TERMINAL = [
@@ -128,6 +137,10 @@ TERMINAL = [
                [("Premi un tasto", "1\n63949\n"), ("Ancora?", "n")], "xterm-256color", 4000),
     OnTerminal("divisori 2095133040, tmux-256color", "divisori",
                [("Quale numero", "2095133040\n"), ("Ancora?", "n")], "tmux-256color"),
+    OnTerminal("crivello, xterm-256color", "crivello", SIEVE_DIALOGUE, "xterm-256color",
+               most_over_least=1.3),
+    OnTerminal("crivello, tmux-256color", "crivello", SIEVE_DIALOGUE, "tmux-256color",
+               most_over_least=float("inf")),
 ]
 
 
@@ -254,10 +267,19 @@ def terminal_output(table, bin_dir):
             table.add(row.title, "non costruito", "", "", "", "")
             continue
         try:
-            sent = terminal.terminal_bytes(bin_dir, argv, row.dialogue, term=row.term)
+            output = terminal.terminal_output(bin_dir, argv, row.dialogue, term=row.term)
         except terminal.TerminalFailed as failure:
             print(failure, file=sys.stderr)
             table.add(row.title, "non misurato", "", "", "", "MANCATO")
+            continue
+        sent = len(output)
+        if row.most_over_least is not None:
+            least = terminal.content_and_colour_changes(output)
+            ratio = sent / least
+            target = "" if row.most_over_least == float("inf") else (
+                f"≤ {row.most_over_least:g}× " + ("ok" if ratio <= row.most_over_least else "MANCATO"))
+            table.add(row.title, f"{sent} B", "testo e cambi di colore", f"{least} B",
+                      f"{ratio:.2f}×", target)
             continue
         target = "" if row.most is None else (
             f"≤ {row.most} B " + ("ok" if sent <= row.most else "MANCATO"))

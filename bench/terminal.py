@@ -1,6 +1,7 @@
 """Bytes a program writes to a real terminal: the program runs on the terminal
 device inside tmux (80×25), behind pty_record, and the keys come from tmux."""
 import os
+import re
 import subprocess
 import tempfile
 import time
@@ -54,27 +55,55 @@ class Tmux:
         self.config.close()
 
 
-def terminal_bytes(bin_dir, argv, dialogue, seconds=20, term="tmux-256color"):
+def terminal_output(bin_dir, argv, dialogue, seconds=20, term="tmux-256color"):
     """Runs argv (a program of bin_dir) under pty_record in tmux, with TERM set
     to term; dialogue is a list of (text to wait for, keys to type then, with
     "\\n" for Enter). Returns the bytes the program wrote to its terminal."""
     with tempfile.TemporaryDirectory() as scratch:
-        count_file = os.path.join(scratch, "bytes")
+        record = os.path.join(scratch, "sent")
         session = Tmux()
         try:
-            session.start([os.path.join(bin_dir, "pty_record"), count_file, *argv], bin_dir, term)
+            session.start([os.path.join(bin_dir, "pty_record"), record, *argv], bin_dir, term)
             for awaited, keys in dialogue:
                 session.wait_for(awaited, seconds)
                 session.type_keys(keys)
             deadline = time.monotonic() + seconds
-            while not os.path.exists(count_file) or os.path.getsize(count_file) == 0:
+            while not os.path.exists(record):
                 if time.monotonic() > deadline:
                     raise TerminalFailed(f"{argv[0]} non termina:\n{session.screen()}")
                 time.sleep(0.05)
-            with open(count_file) as counted:
-                return int(counted.read())
+            with open(record, "rb") as sent:
+                return sent.read()
         finally:
             session.close()
+
+
+def terminal_bytes(bin_dir, argv, dialogue, seconds=20, term="tmux-256color"):
+    """How many bytes terminal_output finds."""
+    return len(terminal_output(bin_dir, argv, dialogue, seconds, term))
+
+
+# One escape sequence, or a run of text.
+_PIECE = re.compile(rb"\x1b(?:\[[0-9;?]*[ -/]*[@-~]|\][^\x07]*\x07|\([0-9A-Za-z]|.)|[^\x1b]+")
+
+
+def content_and_colour_changes(sent):
+    """The least a terminal must receive to show what sent shows: its text,
+    its moves, erases and modes as they are, and for each change of the
+    colours or attributes (a run of SGR sequences, and the charset reset
+    ncurses joins to them) one SGR of five bytes, as ESC [ 9 3 m is."""
+    least = 0
+    in_change = False
+    for piece in _PIECE.finditer(sent):
+        bytes_ = piece.group()
+        colour = bytes_.startswith(b"\x1b") and (bytes_.endswith(b"m") or bytes_ == b"\x1b(B")
+        if colour:
+            if not in_change:
+                least += 5
+        else:
+            least += len(bytes_)
+        in_change = colour
+    return least
 
 
 def full_redraw_bytes(bin_dir, frames=4):
