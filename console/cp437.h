@@ -45,6 +45,9 @@ inline constexpr std::array<char32_t, 256> Cp437Glyphs = {
 
 inline constexpr char32_t cp437ToUnicode(std::uint8_t byte) { return Cp437Glyphs[byte]; }
 
+// Printable ASCII: the same byte in CP437, UTF-8 and every set the devices write.
+constexpr bool isPrintableAscii(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F; }
+
 // The CP437 byte of a printable character, or nothing when the code page has no
 // such character. Control positions (0..31, 127) are never returned: they are keys.
 constexpr std::optional<std::uint8_t> unicodeToCp437(char32_t ch) {

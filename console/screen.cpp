@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cp437.h"
+
 namespace numeri {
 
 namespace {
@@ -13,6 +15,16 @@ bool isBlankChar(std::uint8_t ch) { return ch == ' ' || ch == 0; }
 int textLength(const Row& row, int length) {
   while (length > 0 && isBlankChar(row[length - 1].ch)) --length;
   return length;
+}
+
+bool copyPrintableAscii(const Row& row, char* out) {
+  std::uint8_t unusual = 0;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const std::uint8_t ch = row[i].ch;
+    out[i] = static_cast<char>(ch);
+    unusual |= static_cast<std::uint8_t>(!isPrintableAscii(ch));
+  }
+  return unusual == 0;
 }
 
 std::string trimmedText(const Row& row, int length) {

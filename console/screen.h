@@ -131,5 +131,10 @@ class Screen {
 int textLength(const Row& row, int length = ScreenColumns);
 // The CP437 text of a row, trailing blanks dropped.
 std::string trimmedText(const Row& row, int length = ScreenColumns);
+// Copies the characters of all the row's cells to out (room for 80), and
+// whether they are all printable ASCII, which the usual row is: the devices
+// write such a row as it is. One loop of a fixed count without a branch,
+// which the compiler turns into a few wide steps.
+bool copyPrintableAscii(const Row& row, char* out);
 
 }  // namespace numeri

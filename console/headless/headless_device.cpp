@@ -12,12 +12,6 @@
 
 namespace numeri {
 
-namespace {
-
-bool isPrintableAscii(std::uint8_t ch) { return ch >= 0x20 && ch < 0x7F; }
-
-}  // namespace
-
 std::optional<Key> headlessKey(char32_t ch) {
   if (ch == '\n' || ch == '\r') return Key::character(EnterKey);
   if (ch == 127) return Key::character(BackspaceKey);
@@ -94,18 +88,8 @@ void HeadlessDevice::writeRow(const Row& row, int length) {
   if (output_.size() - outputUsed_ < 4 * ScreenColumns + 1) flushOutput();
   const int end = textLength(row, length);
   char* out = output_.data() + outputUsed_;
-  // Printable ASCII is its own form in every set. A row of nothing else, the
-  // usual one, is copied and checked in one loop without a branch, which the
-  // compiler turns into a few wide steps; any other row is written again.
-  // The loop takes the whole row, a fixed count: past end lie only blanks,
-  // copied but not kept.
-  std::uint8_t unusual = 0;
-  for (int i = 0; i < ScreenColumns; ++i) {
-    const std::uint8_t ch = row[i].ch;
-    out[i] = static_cast<char>(ch);
-    unusual |= static_cast<std::uint8_t>(!isPrintableAscii(ch));
-  }
-  if (unusual == 0) {
+  // Any other row is written again: past end lie only blanks, copied but not kept.
+  if (copyPrintableAscii(row, out)) {
     out += end;
   } else {
     for (int i = 0; i < end; ++i) {

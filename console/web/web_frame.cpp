@@ -84,6 +84,11 @@ void rowHtml(const Row& row, std::string& out) {
 std::size_t transcriptLine(const Row& row, int length, char* out) {
   const int end = textLength(row, length);
   std::size_t used = 0;
+  // Past end lie only blanks, copied but not kept.
+  if (copyPrintableAscii(row, out)) {
+    out[end] = '\n';
+    return static_cast<std::size_t>(end) + 1;
+  }
   for (int i = 0; i < end; ++i)
     used += static_cast<std::size_t>(encodeUtf8(cp437ToUnicode(row[static_cast<std::size_t>(i)].ch), out + used));
   out[used++] = '\n';

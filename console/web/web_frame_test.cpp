@@ -129,6 +129,9 @@ TEST(TranscriptLine, TheTextUpToItsLastCharacterAndALineEnd) {
       {"Ancora? (s/n) ", 14, "Ancora? (s/n)\n"},
       {"12 = 2\xFD \xFA 3   ", 17, "12 = 2\u00B2 \u00B7 3\n"},
       {"a  b", 2, "a\n"},  // only the cells given
+      // A whole row of digits, as a long expansion leaves them.
+      {"14285714285714285714285714285714285714285714285714285714285714285714285714285714", 80,
+       "14285714285714285714285714285714285714285714285714285714285714285714285714285714\n"},
   };
   for (const Case& c : cases) {
     Screen screen;
