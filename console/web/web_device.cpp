@@ -19,8 +19,11 @@ EM_JS(void, numeri_page_answer, (const char* facts, int length), {
 EM_JS(void, numeri_page_announce, (const char* text, int length), {
   Module.numeriPage.announce(UTF8ToString(text, length));
 });
+// The lines' bytes decoded in one call: UTF8ToString would first look at each
+// of them, in JavaScript, for a NUL.
 EM_JS(void, numeri_page_transcript, (const char* lines, int length), {
-  Module.numeriPage.transcript(UTF8ToString(lines, length));
+  Module.numeriUtf8 = Module.numeriUtf8 || new TextDecoder("utf-8");
+  Module.numeriPage.transcript(Module.numeriUtf8.decode(HEAPU8.subarray(lines, lines + length)));
 });
 // These sleep: the program's stack is put aside until the page wakes it.
 EM_JS(void, numeri_page_wait_for_key, (int timeoutMs), {
@@ -66,7 +69,12 @@ void WebDevice::announce(const std::string& text) {
 KeyEvent WebDevice::nextKey(const Screen& screen, int timeoutMs) {
   draw(screen);
   announce(voice_.atWait(screen));
-  if (keys_.empty() && timeoutMs != 0) numeri_page_wait_for_key(timeoutMs);
+  if (keys_.empty() && timeoutMs != 0) {
+    numeri_page_wait_for_key(timeoutMs);
+    // The page shows the screen as the program left it: its output's time
+    // to the next frame starts now, not at the drawing before the wait.
+    lastFrame_ = emscripten_get_now();
+  }
   if (keys_.empty()) return {KeyStatus::NotYet, {}};
   return {KeyStatus::Ready, keys_.pop()};
 }
