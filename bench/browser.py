@@ -1,7 +1,10 @@
 """The browser edition's figures, measured in headless Chromium beside the
-native headless run in the same run: page load to the menu, sviluppo 1/7 to
-1 000 000 digits, the frames drawn meanwhile, the break key's response during
-that output, and the site's size on disk and compressed.
+native program in the same run: page load to the menu; sviluppo 1/7 to
+10^6 and 10^7 digits, from Enter to the last digit drawn in the page, beside
+the native program's whole process (keys from a file, the transcript to
+/dev/null) and beside a plain JavaScript loop in the same page; the frames
+drawn meanwhile; the break key's response during long output; the site's
+size on disk and compressed.
 
 Usage: browser.py --bin BUILD/bin --site SITE [--runs N]
 """
@@ -17,8 +20,6 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
 import browser  # noqa: E402
 
-SVILUPPO_KEYS = "1\n7\n1000000"  # the million digits, for the native run and the break key
-
 # Records when Enter and the break key were pressed (the event's own time, so
 # that a wait before the page handles it counts too).
 MARK_KEYS = """
@@ -31,15 +32,31 @@ if (!window.benchMarks) {
 }
 """
 
+# What a web developer would write for the same digits: one division per
+# digit into a Uint8Array, decoded into a string. Milliseconds, and the text's
+# length so that the work is not dropped.
+NAIVE_LOOP = """
+const digits = arguments[0];
+const start = performance.now();
+const bytes = new Uint8Array(digits);
+let r = 1 % 7;
+for (let i = 0; i < digits; i++) {
+  r *= 10;
+  bytes[i] = 48 + Math.floor(r / 7);
+  r %= 7;
+}
+const text = new TextDecoder().decode(bytes);
+return [performance.now() - start, text.length];
+"""
 
-def native_sviluppo(bin_dir, runs):
-    times = []
-    for _ in range(runs):
+
+def native_sviluppo(bin_dir, digits):
+    """Milliseconds of the native program's whole process."""
+    keys = (" 1\n7\n%d\nn\n" % digits).encode()
+    with open(os.devnull, "wb") as out:
         started = time.perf_counter()
-        subprocess.run([str(bin_dir / "sviluppo")], input=(" " + SVILUPPO_KEYS + "\nn\n").encode(),
-                       stdout=subprocess.DEVNULL, check=True)
-        times.append(time.perf_counter() - started)
-    return statistics.median(times) * 1000
+        subprocess.run([str(bin_dir / "sviluppo")], input=keys, stdout=out, check=True)
+        return (time.perf_counter() - started) * 1000
 
 
 def page_load(site, page, runs):
@@ -59,12 +76,15 @@ def wait_key_wait_after(page, mark):
                      seconds=120) and page.script(script)
 
 
-def sviluppo(site, page, runs, digits):
-    """Milliseconds from Enter to the next wait for a key, and frames a second meanwhile."""
+def sviluppo(site, page, bin_dir, runs, digits):
+    """Medians of the milliseconds from Enter to the program's next wait for a
+    key (the last digits are drawn right before it), of the native whole
+    process and of the naive loop, taking turns, and the frames a second in
+    the page meanwhile."""
     page.open(site.url + "index.html#sviluppo")
     page.wait_text("Premi un tasto")
     page.script(MARK_KEYS)
-    times, rates = [], []
+    times, natives, naives, rates = [], [], [], []
     for _ in range(runs):
         page.type("1\n7\n%d" % digits)
         page.wait_text("Quante cifre decimali\\? %d" % digits)
@@ -76,20 +96,24 @@ def sviluppo(site, page, runs, digits):
         rates.append((page.script("return numeriPagina.frames()") - frames) / elapsed * 1000)
         page.type("s")
         page.wait_text("Numeratore\\?$")
-    return statistics.median(times), statistics.median(rates)
+        natives.append(native_sviluppo(bin_dir, digits))
+        naive, length = page.script(NAIVE_LOOP, digits)
+        assert length == digits
+        naives.append(naive)
+    median = statistics.median
+    return median(times), median(natives), median(naives), median(rates)
 
 
 def break_response(site, page, runs, delay_ms=300):
     """Milliseconds from Ctrl-C, sent delay_ms into the output, to the menu
-    waiting for a key. A hundred million digits (some two seconds), so that the
-    key surely comes while they are written: a million take a few hundredths
-    of a second."""
+    waiting for a key. A billion digits, so that the key surely comes while
+    they are written."""
     times = []
     for _ in range(runs):
         page.open(site.url + "index.html#sviluppo")
         page.wait_text("Premi un tasto")
-        page.type(SVILUPPO_KEYS + "00")
-        page.wait_text("Quante cifre decimali\\? 100000000")
+        page.type("1\n7\n1000000000")
+        page.wait_text("Quante cifre decimali\\? 1000000000")
         page.script(MARK_KEYS + "window.benchBreak = null;")
         page.type("\n")
         time.sleep(delay_ms / 1000)
@@ -125,23 +149,26 @@ def main():
     page = browser.Page(driver)
     try:
         load = page_load(site, page, args.runs)
-        browser_time, _ = sviluppo(site, page, args.runs, 1000000)
-        # A million digits take a few frames only: the rate is taken on ten millions.
-        _, frame_rate = sviluppo(site, page, args.runs, 10000000)
-        native_time = native_sviluppo(args.bin, args.runs)
+        million = sviluppo(site, page, args.bin, args.runs, 10**6)
+        ten_million = sviluppo(site, page, args.bin, args.runs, 10**7)
         response = break_response(site, page, args.runs)
     finally:
         driver.quit()
         site.stop()
     raw, packed = site_size(args.site)
 
-    rows = [
-        ("page load to the menu", "%.0f ms" % load, ""),
-        ("sviluppo 1/7, 1 000 000 digits, browser", "%.0f ms" % browser_time,
-         "%.1fx native (target <= 4x)" % (browser_time / native_time)),
-        ("sviluppo 1/7, 1 000 000 digits, native headless", "%.0f ms" % native_time, ""),
-        ("frames drawn during sviluppo 1/7 to 10 000 000 digits", "%.0f /s" % frame_rate, "target >= 30"),
-        ("Ctrl-C to the menu during sviluppo 1/7 to 100 000 000 digits", "%.0f ms" % response,
+    rows = [("page load to the menu", "%.0f ms" % load, "")]
+    for digits, (page_time, native, naive, rate) in (("1 000 000", million), ("10 000 000", ten_million)):
+        rows += [
+            ("sviluppo 1/7, %s digits, Enter to the last digit drawn" % digits, "%.1f ms" % page_time,
+             "%.2fx native (target <= 2x); naive loop %.2fx slower" % (page_time / native, naive / page_time)),
+            ("sviluppo 1/7, %s digits, native whole process" % digits, "%.1f ms" % native, ""),
+            ("plain JavaScript loop into a Uint8Array, %s digits" % digits, "%.1f ms" % naive,
+             "target >= 2x sviluppo's time at 10 000 000" if digits == "10 000 000" else ""),
+        ]
+    rows += [
+        ("frames drawn during sviluppo 1/7 to 10 000 000 digits", "%.0f /s" % ten_million[3], "target >= 30"),
+        ("Ctrl-C to the menu during sviluppo 1/7 to 1 000 000 000 digits", "%.0f ms" % response,
          "target < 200 ms"),
         ("site on disk", "%.0f KB" % (raw / 1024), ""),
         ("site compressed (gzip -9)", "%.0f KB" % (packed / 1024), "target < 400 KB"),
