@@ -161,7 +161,7 @@ def main():
     for digits, (page_time, native, naive, rate) in (("1 000 000", million), ("10 000 000", ten_million)):
         rows += [
             ("sviluppo 1/7, %s digits, Enter to the last digit drawn" % digits, "%.1f ms" % page_time,
-             "%.2fx native (target <= 2x); naive loop %.2fx slower" % (page_time / native, naive / page_time)),
+             "%.2fx native (target <= 2x); the plain loop takes %.2fx as long" % (page_time / native, naive / page_time)),
             ("sviluppo 1/7, %s digits, native whole process" % digits, "%.1f ms" % native, ""),
             ("plain JavaScript loop into a Uint8Array, %s digits" % digits, "%.1f ms" % naive,
              "target >= 2x sviluppo's time at 10 000 000" if digits == "10 000 000" else ""),
