@@ -12,21 +12,24 @@ namespace {
 
 constexpr std::uint8_t WindowMarker = 0x12;  // ↕
 
+// ncurses' line-drawing character of a VT100 letter (WACS_VLINE is 'x').
+const cchar_t* lineDrawing(unsigned char letter) { return &curses().lineGlyphs[letter]; }
+
 // The terminal's own line for the arms of a box-drawing character.
 const cchar_t* lineGlyph(const BoxArms& arms) {
   const int shape = (arms.up ? 8 : 0) | (arms.down ? 4 : 0) | (arms.left ? 2 : 0) | (arms.right ? 1 : 0);
   switch (shape) {
-    case 0b1100: return &curses().lineGlyphs['x'];
-    case 0b0011: return &curses().lineGlyphs['q'];
-    case 0b0101: return &curses().lineGlyphs['l'];
-    case 0b0110: return &curses().lineGlyphs['k'];
-    case 0b1001: return &curses().lineGlyphs['m'];
-    case 0b1010: return &curses().lineGlyphs['j'];
-    case 0b1101: return &curses().lineGlyphs['t'];
-    case 0b1110: return &curses().lineGlyphs['u'];
-    case 0b0111: return &curses().lineGlyphs['w'];
-    case 0b1011: return &curses().lineGlyphs['v'];
-    default: return &curses().lineGlyphs['n'];
+    case 0b1100: return lineDrawing('x');
+    case 0b0011: return lineDrawing('q');
+    case 0b0101: return lineDrawing('l');
+    case 0b0110: return lineDrawing('k');
+    case 0b1001: return lineDrawing('m');
+    case 0b1010: return lineDrawing('j');
+    case 0b1101: return lineDrawing('t');
+    case 0b1110: return lineDrawing('u');
+    case 0b0111: return lineDrawing('w');
+    case 0b1011: return lineDrawing('v');
+    default: return lineDrawing('n');
   }
 }
 
