@@ -6,17 +6,11 @@
 
 #include "cp437.h"
 #include "quoted_text.h"
+#include "superscript.h"
 #include "utf8_decoder.h"
 #include "write_all.h"
 
 namespace numeri {
-
-namespace {
-
-constexpr std::array<std::string_view, 10> SuperscriptDigits{"⁰", "¹", "²", "³", "⁴",
-                                                             "⁵", "⁶", "⁷", "⁸", "⁹"};
-
-}  // namespace
 
 LineSymbols symbolsFor(Charset charset) {
   return charset == Charset::Utf8 ? UnicodeSymbols : AsciiSymbols;
@@ -96,10 +90,9 @@ void LineOutput::writeExponent(std::int32_t e) {
     writeNumber(e);
     return;
   }
-  std::array<char, 16> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), e).ptr;
-  for (const char* digit = digits.data(); digit != end; ++digit)
-    writeText(SuperscriptDigits[static_cast<std::size_t>(*digit - '0')]);
+  std::string raised;
+  appendSuperscript(raised, e);
+  writeText(raised);
 }
 
 void LineOutput::endLine() {

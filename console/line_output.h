@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "answer.h"
 #include "charset.h"
 
 namespace numeri {
@@ -63,6 +64,15 @@ class LineOutput {
   void refuse(std::string_view argument, std::string_view message);
   int status() const { return refused_ ? 1 : 0; }
 
+  // With --svg: the picture of the first answer goes into picture.
+  void keepPicture(std::string& picture) { picture_ = &picture; }
+  // Whether the answers are wanted: a line form spares the work that only
+  // an answer needs otherwise.
+  bool takesAnswers() const { return picture_ != nullptr && picture_->empty(); }
+  void answer(const Answer& answer) {
+    if (takesAnswers()) answer.writePicture(*picture_);
+  }
+
  private:
   // The CP437 text in the output's character set.
   std::string shown(std::string_view cp437) const;
@@ -78,6 +88,7 @@ class LineOutput {
   std::array<char, 16384> pending_{};
   std::size_t pendingUsed_ = 0;
   bool refused_ = false;
+  std::string* picture_ = nullptr;
 };
 
 }  // namespace numeri

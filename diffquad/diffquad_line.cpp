@@ -17,7 +17,10 @@ std::string_view lineRefusal(std::optional<std::int32_t> n) {
 void answerDiffquad(std::span<char* const> arguments, LineOutput& out) {
   const auto n = takeArgument(arguments[0], out, lineRefusal);
   if (!n) return;
+  DifferenceAnswer answer;
+  answer.start(*n);
   const auto count = forEachExpression(*n, [&](std::int32_t a, std::int32_t b) {
+    answer.add(a, b);
     out.writeNumber(*n);
     out.writeText(" = ");
     out.writeNumber(a);
@@ -36,6 +39,7 @@ void answerDiffquad(std::span<char* const> arguments, LineOutput& out) {
   out.writeNumber(*n);
   out.writeText(CountClosing);
   out.endLine();
+  out.answer(answer);
 }
 
 }  // namespace numeri

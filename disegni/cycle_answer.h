@@ -42,6 +42,8 @@ class CycleAnswer final : public Answer {
   std::span<const std::int32_t> cycle() const { return cycle_.values(); }
 
   void writeFacts(std::string& out) const override;
+  void writePicture(std::string& out) const override;
+  void writeTable(std::string& out) const override;
   void writeSpoken(std::string& out) const override;
 
  private:

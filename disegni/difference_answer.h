@@ -29,6 +29,8 @@ class DifferenceAnswer final : public Answer {
   std::span<const std::int32_t> smaller() const { return smaller_.values(); }
 
   void writeFacts(std::string& out) const override;
+  void writePicture(std::string& out) const override;
+  void writeTable(std::string& out) const override;
   void writeSpoken(std::string& out) const override;
 
  private:

@@ -22,6 +22,8 @@ class DivisorsAnswer final : public Answer {
   std::span<const std::int32_t> divisors() const { return divisors_; }
 
   void writeFacts(std::string& out) const override;
+  void writePicture(std::string& out) const override;
+  void writeTable(std::string& out) const override;
   void writeSpoken(std::string& out) const override;
 
  private:

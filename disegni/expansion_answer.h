@@ -39,6 +39,8 @@ class ExpansionAnswer final : public Answer {
   const std::array<std::int32_t, 10>& counts() const { return counts_; }
 
   void writeFacts(std::string& out) const override;
+  void writePicture(std::string& out) const override;
+  void writeTable(std::string& out) const override;
   void writeSpoken(std::string& out) const override;
 
  private:

@@ -31,6 +31,8 @@ class FactorizationAnswer final : public Answer {
   std::span<const std::int32_t> exponents() const { return {exponents_.data(), size()}; }
 
   void writeFacts(std::string& out) const override;
+  void writePicture(std::string& out) const override;
+  void writeTable(std::string& out) const override;
   void writeSpoken(std::string& out) const override;
 
  private:

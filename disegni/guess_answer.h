@@ -37,6 +37,8 @@ class GuessAnswer final : public Answer {
   std::int16_t number() const { return count_ == 0 ? low_ : questions_[static_cast<std::size_t>(count_ - 1)].low; }
 
   void writeFacts(std::string& out) const override;
+  void writePicture(std::string& out) const override;
+  void writeTable(std::string& out) const override;
   void writeSpoken(std::string& out) const override;
 
  private:

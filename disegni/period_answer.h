@@ -37,6 +37,8 @@ class PeriodAnswer : public Answer {
   virtual void walkSteps(StepVisitor& visitor) const = 0;
 
   void writeFacts(std::string& out) const final;
+  void writePicture(std::string& out) const final;
+  void writeTable(std::string& out) const final;
   void writeSpoken(std::string& out) const final;
 
  protected:

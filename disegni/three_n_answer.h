@@ -28,6 +28,8 @@ class ThreeNAnswer final : public Answer {
   int highestStep() const;
 
   void writeFacts(std::string& out) const override;
+  void writePicture(std::string& out) const override;
+  void writeTable(std::string& out) const override;
   void writeSpoken(std::string& out) const override;
 
  private:

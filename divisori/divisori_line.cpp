@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "divisori.h"
+#include "divisors_answer.h"
 #include "line_arguments.h"
 #include "natural_number.h"
 
@@ -28,6 +29,9 @@ void writeDivisorsLine(LineOutput& out, Divisori& divisori, std::int32_t n) {
     out.writeNumber(divisori.DivisorTable[i]);
   }
   out.endLine();
+  out.answer(DivisorsAnswer(divisori.FactorTable.first(divisori.FactorCount),
+                            divisori.ExponentTable.first(divisori.FactorCount),
+                            divisori.DivisorTable.first(divisori.DivisorCount)));
 }
 
 }  // namespace

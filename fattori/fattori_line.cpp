@@ -1,6 +1,7 @@
 #include "fattori_line.h"
 
 #include "cp437.h"
+#include "factorization_answer.h"
 #include "line_arguments.h"
 #include "natural_number.h"
 #include "trial_division.h"
@@ -35,12 +36,17 @@ void writeFactorizationLine(LineOutput& out, const PrimeTable& primes, std::int3
     out.writeNumber(p);
     if (e >= 2) out.writeExponent(e);
   };
+  FactorizationAnswer answer;
+  answer.start(n);
   const auto m = divideByPrimes(n, primes, [&](std::int32_t p, std::int16_t e, std::int32_t) {
     writeFactor(p, e);
+    answer.add(p, e);
   });
   // 1 has no prime factor: the empty product is written as 1.
   if (m != 1 || n == 1) writeFactor(m, 1);
+  if (m != 1) answer.add(m, 1);
   out.endLine();
+  out.answer(answer);
 }
 
 void answerFattori(std::span<char* const> arguments, LineOutput& out,

@@ -35,6 +35,7 @@ void answerPeriodo(std::span<char* const> arguments, LineOutput& out) {
   out.writeText(", periodo ");
   out.writeNumber(periodo->periodLength());
   out.endLine();
+  out.answer(PeriodoAnswer(*periodo));
 }
 
 }  // namespace numeri

@@ -21,8 +21,19 @@ void answerSviluppo(std::span<char* const> arguments, LineOutput& out) {
   out.writeText(" = ");
   out.writeNumber(sviluppo.quotient());
   out.writeText(",");
-  sviluppo.expansionDigits([&out](std::string_view digits) { out.writeText(digits); });
+  if (!out.takesAnswers()) {
+    sviluppo.expansionDigits([&out](std::string_view digits) { out.writeText(digits); });
+    out.endLine();
+    return;
+  }
+  ExpansionAnswer answer;
+  answer.start(*n, *d, *k, sviluppo.quotient());
+  sviluppo.expansionDigits([&](std::string_view digits) {
+    out.writeText(digits);
+    answer.addDigits(digits);
+  });
   out.endLine();
+  out.answer(answer);
 }
 
 }  // namespace numeri

@@ -9,8 +9,15 @@ namespace numeri {
 void answerCubicifre(std::span<char* const> arguments, LineOutput& out) {
   answerEach(arguments, out, cubicifreRefusal, [&](std::int32_t start) {
     SequenceLine line(out);
-    followCubeSequence(start, [&](std::int32_t n) { line.value(n); });
+    CycleAnswer answer(Cubicifre::Info.name);
+    followCubeSequence(start, [&](std::int32_t n) {
+      line.value(n);
+      answer.addValue(n);
+    });
     out.endLine();
+    if (!out.takesAnswers()) return;
+    answer.followCycle(answer.values().back(), cubeDigitSum);
+    out.answer(answer);
   });
 }
 

@@ -9,8 +9,15 @@ namespace numeri {
 void answerQuadcifre(std::span<char* const> arguments, LineOutput& out) {
   answerEach(arguments, out, quadcifreRefusal, [&](std::int32_t start) {
     SequenceLine line(out);
-    followSquareSequence(start, [&](std::int32_t n) { line.value(n); });
+    CycleAnswer answer(Quadcifre::Info.name);
+    followSquareSequence(start, [&](std::int32_t n) {
+      line.value(n);
+      answer.addValue(n);
+    });
     out.endLine();
+    if (!out.takesAnswers()) return;
+    answer.followCycle(answer.values().back(), squareDigitSum);
+    out.answer(answer);
   });
 }
 

@@ -10,12 +10,20 @@ namespace numeri {
 void answerTreenne(std::span<char* const> arguments, LineOutput& out) {
   answerEach(arguments, out, treenneRefusal, [&](std::int32_t start) {
     SequenceLine line(out);
-    if (!followThreeNSequence(start, [&](std::int32_t n) { line.value(n); })) {
+    ThreeNAnswer answer;
+    answer.start();
+    const bool reachedOne = followThreeNSequence(start, [&](std::int32_t n) {
+      line.value(n);
+      answer.addValue(n);
+    });
+    if (!reachedOne) {
       out.writeText(" (");
       out.writeCp437(OverflowSentence);
       out.writeText(")");
+      answer.stopAtOverflow();
     }
     out.endLine();
+    out.answer(answer);
   });
 }
 

@@ -46,7 +46,7 @@ void installSignalHandlers() {
 // "[--accessibile] [--help | --version]", or with the line form's arguments too.
 std::string usageLine(const ProgramInfo& info) {
   std::string line = "Uso: " + std::string(info.name) + " [--accessibile] [--help | --version";
-  if (info.lineForm != nullptr) line += " | " + std::string(info.lineForm->arguments);
+  if (info.lineForm != nullptr) line += " | [--svg FILE] " + std::string(info.lineForm->arguments);
   return line + "]\n";
 }
 
@@ -81,22 +81,45 @@ std::string helpText(const ProgramInfo& info) {
   text += "\n" + shown(lineHelp) + "\n";
   text += shown("I numeri si scrivono come nel dialogo (con il segno, o in esadecimale dopo $).\n"
                 "Un numero che il programma non accetta è segnalato sull'errore standard\n"
-                "con un messaggio che dice quali numeri accetta, e lo stato di uscita è 1.\n");
+                "con un messaggio che dice quali numeri accetta, e lo stato di uscita è 1.\n"
+                "Con --svg FILE prima dei numeri scrive anche il disegno della risposta,\n"
+                "lo stesso della pagina nel browser, nel file FILE (SVG): una risposta sola.\n");
   return text;
 }
 
-// The line form: no device, no dialogue, one answer per line.
+// Writes the picture into the file named; false when it could not.
+bool writePicture(const char* file, std::string_view picture) {
+  const int fd = ::open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, picture) == Written::All;
+  return ::close(fd) == 0 && written;
+}
+
+// The line form: no device, no dialogue, one answer per line; with
+// "--svg FILE" first, the picture of the answer goes into FILE too.
 int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
   const LineForm& form = *info.lineForm;
+  const char* pictureFile = nullptr;
+  if (std::string_view(argv[1]) == "--svg") {
+    pictureFile = argc > 2 ? argv[2] : nullptr;
+    argv += 2;
+    argc -= 2;
+  }
   const int count = argc - 1;
-  if (count < form.fewest || (form.most != 0 && count > form.most)) {
-    tell(std::string(info.name) + ": numero di argomenti sbagliato.\n" + usageLine(info));
+  const bool oneAnswer = count == form.fewest;
+  if (count < form.fewest || (form.most != 0 && count > form.most) || (pictureFile && !oneAnswer)) {
+    tell(std::string(info.name) + ": " +
+         (pictureFile && count > form.fewest ? "con --svg si disegna una risposta sola."
+                                             : "numero di argomenti sbagliato.") +
+         "\n" + usageLine(info));
     return ExitUsage;
   }
   // A reader that has gone is reported by the failed write, not by a signal.
   std::signal(SIGPIPE, SIG_IGN);
   std::setlocale(LC_CTYPE, "");
   LineOutput out(info.name, localeCharset());
+  std::string picture;
+  if (pictureFile) out.keepPicture(picture);
   try {
     form.answer(std::span<char* const>(argv + 1, static_cast<std::size_t>(count)), out);
   } catch (const OutputFailed&) {
@@ -106,7 +129,17 @@ int answerFromArguments(int argc, char** argv, const ProgramInfo& info) {
     tell(std::string(info.name) + ": " + error.what() + "\n");
     return ExitFatal;
   }
-  return out.status();
+  if (!pictureFile || out.status() != 0) return out.status();
+  const std::string file = quotedText(pictureFile, localeCharset());
+  if (picture.empty()) {
+    tell(std::string(info.name) + ": questa risposta non ha un disegno: " + file + " non è scritto.\n");
+    return ExitFatal;
+  }
+  if (!writePicture(pictureFile, picture)) {
+    tell(std::string(info.name) + ": non si può scrivere il disegno in " + file + ".\n");
+    return ExitUnwritable;
+  }
+  return ExitNormal;
 }
 
 // Typing on the terminal while standard output records: the screen goes to
