@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "answer_facts.h"
+#include "picture_reading.h"
 #include "scripted_console.h"
 
 namespace numeri {
@@ -154,6 +155,34 @@ TEST(Diffquad, EachPassDropsTheRestOfItsLineAndTheLastEndsTheLine) {
                            "Ancora? (s/n)\n");
   EXPECT_EQ(s.cursorRow(), 12);
   EXPECT_EQ(s.cursorColumn(), 1);
+}
+
+TEST(Diffquad, DrawsEachExpressionAsASquareCutAndARectangle) {
+  const struct {
+    const char* typed;
+    std::vector<std::string> marks;
+    const char* description;
+  } cases[] = {
+      {"15\n", {"15 = 4² − 1² = (4 − 1) · (4 + 1) = 3 · 5", "15 = 8² − 7² = (8 − 7) · (8 + 7) = 1 · 15"},
+       "15 si scrive in 2 modi come differenza di due quadrati: 4² − 1² = 3 · 5 e 8² − 7² = 1 · 15. "
+       "In ogni figura il quadrato di lato a, tolto il quadrato di lato b, si ricompone nel rettangolo "
+       "di lati a − b e a + b."},
+      {"9\n", {"9 = 3² − 0² = (3 − 0) · (3 + 0) = 3 · 3", "9 = 5² − 4² = (5 − 4) · (5 + 4) = 1 · 9"}, nullptr},
+      {"6\n", {}, "6 non si scrive come differenza di due quadrati."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto device = testing::recordedAnswers<Diffquad>(c.typed);
+    ASSERT_EQ(device.pictures().size(), 1u);
+    EXPECT_EQ(testing::markValues(device.pictures()[0]), c.marks);
+    if (c.description) {
+      EXPECT_EQ(testing::descriptionOf(device.pictures()[0]), c.description);
+    }
+    EXPECT_EQ(testing::rowsOf(device.tables()[0]).size(), c.marks.size());
+  }
+  // The most expressions, one figure each.
+  const auto device = testing::recordedAnswers<Diffquad>("80640\n");
+  EXPECT_EQ(testing::markValues(device.pictures()[0]).size(), 42u);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ std::string description(const ExpansionAnswer& answer) {
     if (!first) text += "; ";
     first = false;
     appendList(text, digits);
+    if (count == 0) text += " non";
     text += digits.size() == 1 ? " compare " : " compaiono ";
     if (count == 0) {
       text += "mai";

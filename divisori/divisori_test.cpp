@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "answer_facts.h"
+#include "picture_reading.h"
 #include "prime_table_fixture.h"
 
 namespace numeri {
@@ -126,16 +128,21 @@ TEST(Divisori, HandsTheDeviceTheFactorsAndTheDivisorsItWrites) {
   }
 }
 
-TEST(Divisori, TheLongestListIsHandedWhole) {
-  const std::int32_t n = 2095133040;
+// The divisors of n in increasing order, from the pairs d and n / d.
+std::vector<std::int64_t> divisorsByPairs(std::int64_t n) {
   std::vector<std::int64_t> small, large;
-  for (std::int32_t d = 1; d * d <= n; ++d) {
+  for (std::int64_t d = 1; d * d <= n; ++d) {
     if (n % d == 0) {
       small.push_back(d);
       if (d != n / d) large.insert(large.begin(), n / d);
     }
   }
   small.insert(small.end(), large.begin(), large.end());
+  return small;
+}
+
+TEST(Divisori, TheLongestListIsHandedWhole) {
+  const std::vector<std::int64_t> small = divisorsByPairs(2095133040);
 
   const auto answers = answersOf("2095133040\n");
   ASSERT_EQ(answers.size(), 1u);
@@ -143,6 +150,44 @@ TEST(Divisori, TheLongestListIsHandedWhole) {
   EXPECT_EQ(testing::listOf(facts, "divisors"), small);
   EXPECT_EQ(testing::listOf(facts, "factors"),
             (std::vector<std::int64_t>{2, 4, 3, 4, 5, 1, 7, 1, 11, 1, 13, 1, 17, 1, 19, 1}));
+}
+
+TEST(Divisori, DrawsEachDivisorInItsCell) {
+  const struct {
+    std::int32_t n;
+    const char* description;
+  } cases[] = {
+      {360, "I 24 divisori di 360 = 2³ · 3² · 5, in 2 tabelle, una per ogni prodotto di potenze di 5: "
+            "nelle righe le potenze di 2 da 1 a 2³, nelle colonne quelle di 3 da 1 a 3². Ogni casella è "
+            "il prodotto della sua riga, della sua colonna e della sua tabella; 1 è in alto a sinistra "
+            "nella prima tabella, 360 in basso a destra nell'ultima."},
+      {12, "I 6 divisori di 12 = 2² · 3, in una tabella: nelle righe le potenze di 2 da 1 a 2², nelle "
+           "colonne quelle di 3 da 1 a 3. Ogni casella è il prodotto della sua riga, della sua colonna; "
+           "1 è in alto a sinistra, 12 in basso a destra."},
+      {1, "1 ha un solo divisore, 1 stesso."},
+      {2147483647, nullptr},
+      {223092870, nullptr},   // 9 primes, 512 divisors in 128 grids
+      {2095133040, nullptr},  // 1600 divisors in 64 grids
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    const auto device = testing::recordedAnswers<Divisori>(std::to_string(c.n) + "\n",
+                                                           testing::builtPrimeFileDirectories());
+    ASSERT_EQ(device.pictures().size(), 1u);
+    const std::string& picture = device.pictures()[0];
+    if (c.description) {
+      EXPECT_EQ(testing::descriptionOf(picture), c.description);
+    }
+    // The cells hold the dialogue's divisors, each once; the table lists
+    // them in the dialogue's order.
+    const std::vector<std::int64_t> divisors = divisorsByPairs(c.n);
+    std::vector<std::int64_t> cells, rows;
+    for (const std::string& mark : testing::markValues(picture)) cells.push_back(std::stoll(mark));
+    std::sort(cells.begin(), cells.end());
+    EXPECT_EQ(cells, divisors);
+    for (const auto& row : testing::rowsOf(device.tables()[0])) rows.push_back(std::stoll(row[0]));
+    EXPECT_EQ(rows, divisors);
+  }
 }
 
 TEST(Divisori, ZeroAndARefusedWordHaveNoAnswer) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_reading.h"
 #include "prime_table_fixture.h"
 
 namespace numeri {
@@ -116,6 +117,42 @@ TEST(Fattori, ARefusedNumberHasNoAnswerAndEachPassItsOwn) {
   EXPECT_EQ(answersOf("-5\ns12\ns7\nn"),
             (std::vector<std::string>{R"({"program":"fattori","n":12,"factors":[[2,2],[3,1]]})",
                                       R"({"program":"fattori","n":7,"factors":[[7,1]]})"}));
+}
+
+TEST(Fattori, DrawsTheFactorTreeOfTheFactorsWritten) {
+  const struct {
+    const char* typed;
+    std::vector<std::string> marks;  // every node, from the top
+    const char* description;
+    std::size_t rows;  // of the table: each division by a prime
+  } cases[] = {
+      {"360\n",
+       {"360 = 2 · 180", "2 è primo", "180 = 2 · 90", "2 è primo", "90 = 2 · 45", "2 è primo",
+        "45 = 3 · 15", "3 è primo", "15 = 3 · 5", "3 è primo", "5 è primo"},
+       "L'albero dei fattori di 360: 360 = 2 · 180, 180 = 2 · 90, 90 = 2 · 45, 45 = 3 · 15 e "
+       "15 = 3 · 5; le foglie sono i fattori primi: 360 = 2³ · 3² · 5.", 6},
+      {"2147483647\n", {"2147483647 è primo"}, "2147483647 è un numero primo: l'albero è la sola radice.", 1},
+      {"2147483578\n", {"2147483578 = 2 · 1073741789", "2 è primo", "1073741789 è primo"},
+       "L'albero dei fattori di 2147483578: 2147483578 = 2 · 1073741789; le foglie sono i fattori "
+       "primi: 2147483578 = 2 · 1073741789.", 2},
+      {"1\n", {"1"}, "1 non ha fattori primi: non c'è nessun albero.", 0},
+      {"0\n", {"0"}, "0 non si scompone in fattori primi: ogni numero lo divide.", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto device = testing::recordedAnswers<Fattori>(c.typed, testing::builtPrimeFileDirectories());
+    ASSERT_EQ(device.pictures().size(), 1u);
+    EXPECT_EQ(testing::markValues(device.pictures()[0]), c.marks);
+    EXPECT_EQ(testing::descriptionOf(device.pictures()[0]), c.description);
+    EXPECT_EQ(testing::rowsOf(device.tables()[0]).size(), c.rows);
+  }
+  // The deepest tree: 30 splits of 2^30, down to the last 2.
+  const auto device = testing::recordedAnswers<Fattori>("1073741824\n", testing::builtPrimeFileDirectories());
+  const auto marks = testing::markValues(device.pictures()[0]);
+  ASSERT_EQ(marks.size(), 59u);
+  EXPECT_EQ(marks.front(), "1073741824 = 2 · 536870912");
+  EXPECT_EQ(marks[56], "4 = 2 · 2");
+  EXPECT_EQ(marks.back(), "2 è primo");
 }
 
 TEST(Fattori, EndsWithTheFarewellOnRow21) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "answer_facts.h"
+#include "picture_reading.h"
+#include "ring_picture.h"
 #include "scripted_console.h"
 
 namespace numeri {
@@ -251,6 +253,63 @@ TEST(Periodo, PeriodsBelowAtAndAboveABlockAreThoseOfLongDivision) {
     EXPECT_EQ(prePeriod, plain.substr(0, static_cast<std::size_t>(c.prePeriod)));
     EXPECT_EQ(period, plain.substr(static_cast<std::size_t>(c.prePeriod), static_cast<std::size_t>(c.period)));
     EXPECT_EQ(period, plain.substr(static_cast<std::size_t>(c.prePeriod + c.period)));
+  }
+}
+
+TEST(Periodo, DrawsTheRemaindersWithTheDigitsTheyGive) {
+  const struct {
+    const char* typed;
+    std::vector<std::string> marks;
+    const char* description;
+  } cases[] = {
+      {"1\n7\n",
+       {"resto 1: 10 diviso 7 fa 1, resto 3", "resto 3: 30 diviso 7 fa 4, resto 2",
+        "resto 2: 20 diviso 7 fa 2, resto 6", "resto 6: 60 diviso 7 fa 8, resto 4",
+        "resto 4: 40 diviso 7 fa 5, resto 5", "resto 5: 50 diviso 7 fa 7, resto 1"},
+       "La divisione di 1 per 7 dopo la virgola: i resti 1, 3, 2, 6, 4 e 5 danno le cifre 1, 4, 2, 8, "
+       "5 e 7, e torna il resto 1: le cifre del periodo si ripetono."},
+      {"1\n12\n",
+       {"resto 1: 10 diviso 12 fa 0, resto 10", "resto 10: 100 diviso 12 fa 8, resto 4",
+        "resto 4: 40 diviso 12 fa 3, resto 4"},
+       "La divisione di 1 per 12 dopo la virgola: i resti 1 e 10 danno le cifre 0 e 8 "
+       "dell'antiperiodo; poi il resto 4 dà la cifra 3, e torna il resto 4: le cifre del periodo si "
+       "ripetono."},
+      {"1\n4\n",
+       {"resto 1: 10 diviso 4 fa 2, resto 2", "resto 2: 20 diviso 4 fa 5, resto 0",
+        "resto 0: la divisione finisce"},
+       "La divisione di 1 per 4 dopo la virgola: i resti 1 e 2 danno le cifre 2 e 5; poi il resto è 0 "
+       "e la divisione finisce."},
+      {"4\n2\n", {"resto 0: la divisione finisce"},
+       "4/2 = 2: il resto è 0 subito, e dopo la virgola non c'è nessuna cifra."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto device = testing::recordedAnswers<Periodo>(std::string(" ") + c.typed);
+    ASSERT_EQ(device.pictures().size(), 1u);
+    EXPECT_EQ(testing::markValues(device.pictures()[0]), c.marks);
+    EXPECT_EQ(testing::descriptionOf(device.pictures()[0]), c.description);
+  }
+}
+
+TEST(Periodo, TheLongestPeriodShowsPartOfItsRingAndTablesItAll) {
+  const auto device = testing::recordedAnswers<Periodo>(" 1\n63949\n");
+  ASSERT_EQ(device.pictures().size(), 1u);
+  const auto marks = testing::markValues(device.pictures()[0]);
+  ASSERT_EQ(marks.size(), RingPicture::MostRingNodes);
+  EXPECT_EQ(marks.front(), "resto 1: 10 diviso 63949 fa 0, resto 10");
+  EXPECT_EQ(marks.back(), "resto 6395: 63950 diviso 63949 fa 1, resto 1");
+  EXPECT_NE(device.pictures()[0].find("… altri 63924 resti …"), std::string::npos);
+  EXPECT_EQ(testing::descriptionOf(device.pictures()[0]),
+            "La divisione di 1 per 63949 dopo la virgola: il periodo ha 63948 cifre, e nel disegno ci "
+            "sono i primi 21 resti del giro e gli ultimi 3; il giro comincia dal resto 1 e dopo "
+            "l'ultimo resto torna a lui.");
+  // The table holds every step, with the remainders of the facts.
+  const auto rows = testing::rowsOf(device.tables()[0]);
+  const auto remainders = testing::listOf(device.answers()[0], "remainders");
+  ASSERT_EQ(rows.size(), 63948u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_EQ(std::stoll(rows[i][1]), remainders[i]) << i;
+    ASSERT_EQ(rows[i][3], "periodo") << i;
   }
 }
 

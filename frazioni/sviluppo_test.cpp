@@ -10,6 +10,7 @@
 
 #include "break_key.h"
 #include "digit_run.h"
+#include "picture_reading.h"
 #include "scripted_console.h"
 #include "scripted_device.h"
 
@@ -259,6 +260,28 @@ TEST(Sviluppo, ARefusedFractionAndABrokenExpansionHaveNoAnswer) {
   clearBreak();
   EXPECT_EQ(console.screen().rowText(console.screen().lastTextRow()), std::string(80, '3'));
   EXPECT_TRUE(device.answers().empty());
+}
+
+TEST(Sviluppo, DrawsABarForEachDigit) {
+  const struct {
+    const char* typed;
+    const char* description;
+  } cases[] = {
+      {"1\n7\n100000\n", "Le 100000 cifre di 1/7 dopo la virgola: 1, 2, 4 e 8 compaiono 16667 volte; 5 e 7 "
+                           "compaiono 16666 volte; 0, 3, 6 e 9 non compaiono mai."},
+      {"1\n4\n3\n", "Le 3 cifre di 1/4 dopo la virgola: 0, 2 e 5 compaiono 1 volta; 1, 3, 4, 6, 7, 8 e 9 "
+                      "non compaiono mai."},
+      {"1\n3\n1\n", "L'unica cifra di 1/3 dopo la virgola: 3 compare 1 volta; 0, 1, 2, 4, 5, 6, 7, 8 e 9 "
+                      "non compaiono mai."},
+      {"5\n2\n0\n", "Dopo la virgola di 5/2 non è scritta nessuna cifra."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto device = testing::recordedAnswers<Sviluppo>(std::string(" ") + c.typed);
+    ASSERT_EQ(device.pictures().size(), 1u);
+    EXPECT_EQ(testing::descriptionOf(device.pictures()[0]), c.description);
+    EXPECT_EQ(testing::markValues(device.pictures()[0]).size(), 10u);
+  }
 }
 
 }  // namespace

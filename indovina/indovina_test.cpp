@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_reading.h"
 #include "scripted_console.h"
 
 namespace numeri {
@@ -142,6 +143,21 @@ TEST(Indovina, AccentedWordsInEveryCharacterSet) {
     s.runProgram<Indovina>();
     EXPECT_EQ(s.rows(2, 4), c.rows);
   }
+}
+
+TEST(Indovina, DrawsTheNumbersStillPossibleAfterEachAnswer) {
+  const auto device = testing::recordedAnswers<Indovina>("snsnssns");
+  ASSERT_EQ(device.pictures().size(), 1u);
+  EXPECT_EQ(testing::markValues(device.pictures()[0]),
+            (std::vector<std::string>{"da 0 a 100", "maggiore di 50? No: da 0 a 50",
+                                      "maggiore di 25? Sì: da 26 a 50", "maggiore di 38? No: da 26 a 38",
+                                      "maggiore di 32? Sì: da 33 a 38", "maggiore di 35? Sì: da 36 a 38",
+                                      "maggiore di 37? No: da 36 a 37", "maggiore di 36? Sì: solo 37"}));
+  EXPECT_EQ(testing::descriptionOf(device.pictures()[0]),
+            "All'inizio il numero è da 0 a 100. «maggiore di 50? No»: resta da 0 a 50. «maggiore di 25? "
+            "Sì»: resta da 26 a 50. «maggiore di 38? No»: resta da 26 a 38. «maggiore di 32? Sì»: resta "
+            "da 33 a 38. «maggiore di 35? Sì»: resta da 36 a 38. «maggiore di 37? No»: resta da 36 a 37. "
+            "«maggiore di 36? Sì»: resta solo 37.");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "answer_facts.h"
+#include "picture_reading.h"
 #include "scripted_console.h"
 #include "sequence_transcript.h"
 
@@ -108,6 +109,23 @@ TEST(Cubicifre, StopsWithNothingMoreWritten) {
   EXPECT_TRUE(s.runProgram<Cubicifre>());
   EXPECT_EQ(s.cursorColumn(), 15);
   EXPECT_EQ(s.cursorRow(), 9);
+}
+
+TEST(Cubicifre, DrawsThePathIntoTheCycle) {
+  const struct {
+    const char* typed;
+    std::vector<std::string> marks;
+  } cases[] = {
+      {"2\n", {"2 → 8", "8 → 512", "512 → 134", "134 → 92", "92 → 737", "737 → 713", "713 → 371", "371 → 371"}},
+      {"55\n", {"55 → 250", "250 → 133", "133 → 55"}},
+      {"244\n", {"244 → 136", "136 → 244"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto device = testing::recordedAnswers<Cubicifre>(c.typed);
+    ASSERT_EQ(device.pictures().size(), 1u);
+    EXPECT_EQ(testing::markValues(device.pictures()[0]), c.marks);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "answer_facts.h"
+#include "picture_reading.h"
 #include "scripted_console.h"
 #include "sequence_transcript.h"
 
@@ -106,6 +107,28 @@ TEST(Quadcifre, StopsWithNothingMoreWritten) {
   EXPECT_TRUE(s.runProgram<Quadcifre>());
   EXPECT_EQ(s.cursorColumn(), 15);
   EXPECT_EQ(s.cursorRow(), 9);
+}
+
+TEST(Quadcifre, DrawsThePathIntoTheCycle) {
+  const struct {
+    const char* typed;
+    std::size_t marks;  // the values before the cycle, then the whole cycle
+    const char* description;
+  } cases[] = {
+      {"15999\n", 12 + 8,
+       "Da 15999 la successione passa per 269, 121, 6, 36, 45, 41, 17, 50, 25, 29 e 85 ed entra nel "
+       "ciclo 89, 145, 42, 20, 4, 16, 37 e 58 di 8 valori; si ferma a 4."},
+      {"7\n", 5 + 1, "Da 7 la successione passa per 49, 97, 130 e 10 ed arriva a 1, che va in sé stesso."},
+      {"1\n", 1, "Da 1 la successione è già a 1, che va in sé stesso."},
+      {"4\n", 8, "Da 4 la successione è già nel ciclo 4, 16, 37, 58, 89, 145, 42 e 20 di 8 valori; si ferma a 4."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto device = testing::recordedAnswers<Quadcifre>(c.typed);
+    ASSERT_EQ(device.pictures().size(), 1u);
+    EXPECT_EQ(testing::markValues(device.pictures()[0]).size(), c.marks);
+    EXPECT_EQ(testing::descriptionOf(device.pictures()[0]), c.description);
+  }
 }
 
 }  // namespace

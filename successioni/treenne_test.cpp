@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "answer_facts.h"
+#include "picture_reading.h"
 #include "scripted_console.h"
 #include "sequence_transcript.h"
 
@@ -136,6 +137,38 @@ TEST(Treenne, StopsWithNothingMoreWritten) {
   EXPECT_TRUE(s.runProgram<Treenne>());
   EXPECT_EQ(s.cursorColumn(), 15);
   EXPECT_EQ(s.cursorRow(), 9);
+}
+
+TEST(Treenne, DrawsTheValuesAgainstTheStepOnBothScales) {
+  const struct {
+    const char* typed;
+    std::size_t points;
+    bool logarithmic;  // a scale of logarithms too
+    const char* description;
+  } cases[] = {
+      {"27\n", 112, true, "La successione di 27 sale fino a 9232 al passo 77 e arriva a 1 dopo 111 passi."},
+      {"8\n", 4, true, "La successione di 8 scende e arriva a 1 dopo 3 passi."},
+      {"2\n", 2, true, "La successione di 2 scende e arriva a 1 dopo 1 passo."},
+      {"1\n", 1, true, "La successione di 1 è già a 1: nessun passo."},
+      {"-7\n", 1, false, "La successione di -7 si ferma subito: si fa un passo solo da un numero maggiore di 1."},
+      {"113383\n", 120, true,
+       "La successione di 113383 sale fino a 1654740898 al passo 118; al passo 119 arriva a 827370449, "
+       "dispari, e 3 · 827370449 + 1 supererebbe 2147483647: lì si ferma."},
+      {"715827883\n", 1, true,
+       "La successione di 715827883 si ferma subito: è dispari e 3 · 715827883 + 1 supererebbe 2147483647."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto device = testing::recordedAnswers<Treenne>(std::string(c.typed) + "x");
+    ASSERT_EQ(device.pictures().size(), 1u);
+    const std::string& picture = device.pictures()[0];
+    EXPECT_EQ(testing::descriptionOf(picture), c.description);
+    const auto linear = testing::markValues(testing::groupOf(picture, "d-scala-lineare"));
+    EXPECT_EQ(linear.size(), c.points);
+    EXPECT_EQ(linear.front(), "passo 0: " + std::string(c.typed).substr(0, std::string(c.typed).size() - 1));
+    EXPECT_EQ(testing::markValues(testing::groupOf(picture, "d-scala-log")).size(), c.logarithmic ? c.points : 0);
+    EXPECT_EQ(testing::rowsOf(device.tables()[0]).size(), c.points);
+  }
 }
 
 }  // namespace

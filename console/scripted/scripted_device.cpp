@@ -19,6 +19,8 @@ KeyEvent ScriptedDevice::nextKey(const Screen&, int) {
 
 void ScriptedDevice::answer(const Screen&, const Answer& answer) {
   answer.writeFacts(answers_.emplace_back());
+  answer.writePicture(pictures_.emplace_back());
+  answer.writeTable(tables_.emplace_back());
   answer.writeSpoken(spokenAnswers_.emplace_back());
 }
 

@@ -27,10 +27,12 @@ class ScriptedDevice : public Device {
   // Input ends after this many more requests even with keys queued.
   void limitRequests(std::size_t limit) { requestLimit_ = limit; }
   bool finished() const { return finished_; }
-  // Keeps the facts of every answer from now on (off by default: keeping
-  // them allocates, which the soak tests forbid).
+  // Keeps every answer from now on (off by default: keeping them allocates,
+  // which the soak tests forbid): its facts, its picture and its table.
   void recordAnswers() { recordsAnswers_ = true; }
   const std::vector<std::string>& answers() const { return answers_; }
+  const std::vector<std::string>& pictures() const { return pictures_; }
+  const std::vector<std::string>& tables() const { return tables_; }
   // How each of them is said.
   const std::vector<std::string>& spokenAnswers() const { return spokenAnswers_; }
 
@@ -50,6 +52,8 @@ class ScriptedDevice : public Device {
   bool finished_ = false;
   bool recordsAnswers_ = false;
   std::vector<std::string> answers_;
+  std::vector<std::string> pictures_;
+  std::vector<std::string> tables_;
   std::vector<std::string> spokenAnswers_;
 };
 

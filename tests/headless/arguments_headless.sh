@@ -91,7 +91,7 @@ for arguments in "periodo 1" "periodo 1 2 3" "sviluppo 1 7" "diffquad 15 16"; do
   run $arguments
   hl_expect_status 2
   program="${arguments%% *}"
-  grep -qxF "Uso: $program [--accessibile] [--help | --version | $(case $program in periodo) echo 'N D' ;; sviluppo) echo 'N D K' ;; *) echo N ;; esac)]" "$HL_ERR" ||
+  grep -qxF "Uso: $program [--accessibile] [--help | --version | [--svg FILE] $(case $program in periodo) echo 'N D' ;; sviluppo) echo 'N D K' ;; *) echo N ;; esac)]" "$HL_ERR" ||
     hl_fail "no usage line: $(cat "$HL_ERR")"
 done
 
@@ -147,3 +147,29 @@ for arguments in "fattori 12" "periodo 1 7" "quadcifre 7"; do
   hl_expect_status 255
   expect_err "${arguments%% *}: non si può scrivere sull'uscita standard."
 done
+
+# --svg FILE: the line, and the answer's picture in FILE, a whole SVG
+# document; a picture is of one answer, and is not written without one.
+svg_root() { /usr/bin/python3 -c 'import sys, xml.dom.minidom as m; print(m.parse(sys.argv[1]).documentElement.tagName)' "$1"; }
+for arguments in "fattori 360" "divisori 360" "periodo 1 7" "sviluppo 22 7 5" "diffquad 15" \
+                 "quadcifre 89" "cubicifre 3" "treenne 27"; do
+  # shellcheck disable=SC2086
+  run ${arguments%% *} --svg picture.svg ${arguments#* }
+  hl_expect_status 0
+  [ "$(wc -l <"$HL_OUT")" -ge 1 ] || hl_fail "no line"
+  [ "$(svg_root "$HL_DIR/picture.svg")" = svg ] || hl_fail "not an SVG document"
+  rm -f "$HL_DIR/picture.svg"
+done
+run treenne --svg picture.svg 27 28
+hl_expect_status 2
+grep -qxF "treenne: con --svg si disegna una risposta sola." "$HL_ERR" || hl_fail "$(cat "$HL_ERR")"
+run divisori --svg picture.svg 0
+hl_expect_status 1
+[ ! -e "$HL_DIR/picture.svg" ] || hl_fail "a picture for an answer without one"
+expect_err "divisori: questa risposta non ha un disegno: picture.svg non è scritto."
+run fattori --svg missing/picture.svg 360
+hl_expect_status 255
+expect_err "fattori: non si può scrivere il disegno in missing/picture.svg."
+run fattori --svg picture.svg tredici
+hl_expect_status 1
+[ ! -e "$HL_DIR/picture.svg" ] || hl_fail "a picture for a refused number"

@@ -79,6 +79,14 @@ std::vector<std::string> answersOf(std::string_view typed, Arguments&&... argume
   return s.device.answers();
 }
 
+// Every answer such a run hands its device, as the device keeps them.
+template <class Program, class... Arguments>
+ScriptedDevice recordedAnswers(std::string_view typed, Arguments&&... arguments) {
+  ScriptedConsole s;
+  runKeepingAnswers<Program>(s, typed, std::forward<Arguments>(arguments)...);
+  return s.device;
+}
+
 // How each of them is said.
 template <class Program, class... Arguments>
 std::vector<std::string> spokenAnswersOf(std::string_view typed, Arguments&&... arguments) {
