@@ -91,6 +91,12 @@ void Periodo::findPeriod(std::int32_t n, std::int32_t d) {
   periodLength_ = periodic() ? met - length : 0;
 }
 
+std::int32_t Periodo::reciprocalPeriodLength(std::int32_t d) {
+  findPeriod(1, d);
+  periodDigits([](std::int8_t) {});
+  return periodLength_;
+}
+
 void Periodo::writePeriod(Console& console) {
   askFraction(console);
   findPeriod(n_, d_);

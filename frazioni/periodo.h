@@ -54,6 +54,10 @@ class Periodo {
     walkSteps(rep_, periodLength_, step);
   }
 
+  // The length of the period of 1/d (1 ≤ d ≤ MaxDenominator; 0 when the
+  // expansion ends), by the same walks as the dialogue's.
+  std::int32_t reciprocalPeriodLength(std::int32_t d);
+
   std::int32_t numerator() const { return n_; }
   std::int32_t denominator() const { return d_; }
   std::int32_t quotient() const { return q_; }

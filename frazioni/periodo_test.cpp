@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "answer_facts.h"
+#include "pass_screens.h"
 #include "picture_reading.h"
 #include "ring_picture.h"
 #include "scripted_console.h"
@@ -310,6 +311,30 @@ TEST(Periodo, TheLongestPeriodShowsPartOfItsRingAndTablesItAll) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(std::stoll(rows[i][1]), remainders[i]) << i;
     ASSERT_EQ(rows[i][3], "periodo") << i;
+  }
+}
+
+// The page's second picture asks for the period length of 1/d for every d
+// up to the denominator: it agrees with the dialogue's "Lunghezza Periodo".
+TEST(Periodo, ReciprocalPeriodLengthAgreesWithTheDialogue) {
+  std::vector<int> denominators;
+  for (int d = 1; d <= 120; ++d) denominators.push_back(d);
+  for (const int d : {997, 63949, 63999, 64000}) denominators.push_back(d);
+  std::string typed = "\n";
+  for (const int d : denominators) typed += "1\n" + std::to_string(d) + "\ns";
+  const auto passes = testing::passScreens(std::make_unique<Periodo>(), typed);
+  ASSERT_EQ(passes.size(), denominators.size());
+  auto lengths = std::make_unique<Periodo>();
+  for (std::size_t i = 0; i < denominators.size(); ++i) {
+    // This pass's lines: from its result up to the question.
+    const Screen& pass = passes[i];
+    const int question = testing::repeatQuestionRow(pass);
+    int row = question;
+    while (row > 1 && !pass.rowText(row).starts_with("1/" + std::to_string(denominators[i]) + "=")) --row;
+    int shown = 0;
+    for (; row < question; ++row)
+      if (pass.rowText(row).starts_with("Lunghezza Periodo: ")) shown = std::stoi(pass.rowText(row).substr(19));
+    EXPECT_EQ(lengths->reciprocalPeriodLength(denominators[i]), shown) << denominators[i];
   }
 }
 

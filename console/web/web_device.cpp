@@ -13,8 +13,10 @@ EM_JS(void, numeri_page_scroll, (int rows), { Module.numeriPage.scroll(rows); })
 EM_JS(void, numeri_page_cursor, (int column, int row, int visible), {
   Module.numeriPage.cursor(column, row, visible !== 0);
 });
-EM_JS(void, numeri_page_answer, (const char* facts, int length), {
-  Module.numeriPage.answer(UTF8ToString(facts, length));
+EM_JS(void, numeri_page_answer, (const char* facts, int factsLength, const char* picture,
+                                 int pictureLength, const char* table, int tableLength), {
+  Module.numeriPage.answer(UTF8ToString(facts, factsLength), UTF8ToString(picture, pictureLength),
+                           UTF8ToString(table, tableLength));
 });
 EM_JS(void, numeri_page_announce, (const char* text, int length), {
   Module.numeriPage.announce(UTF8ToString(text, length));
@@ -131,7 +133,12 @@ void WebDevice::answer(const Screen& screen, const Answer& answer) {
   draw(screen);
   facts_.clear();
   answer.writeFacts(facts_);
-  numeri_page_answer(facts_.data(), static_cast<int>(facts_.size()));
+  picture_.clear();
+  answer.writePicture(picture_);
+  table_.clear();
+  answer.writeTable(table_);
+  numeri_page_answer(facts_.data(), static_cast<int>(facts_.size()), picture_.data(),
+                     static_cast<int>(picture_.size()), table_.data(), static_cast<int>(table_.size()));
   voice_.answer(screen, answer);
 }
 

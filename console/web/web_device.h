@@ -82,7 +82,10 @@ class WebDevice : public Device {
   FrameTracker frame_;
   Cursor cursor_;
   std::string html_;
+  // The last answer's facts, picture and table, written again for each one.
   std::string facts_;
+  std::string picture_;
+  std::string table_;
   DialogueVoice voice_;
   // Rows that left the screen, as UTF-8 lines, until the next frame hands
   // them to the page: one call a frame rather than one a row, and no
