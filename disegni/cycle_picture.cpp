@@ -94,11 +94,6 @@ void CycleAnswer::writePicture(std::string& out) const {
   svg.close();
 }
 
-void CycleAnswer::writeTable(std::string& out) const {
-  DataTable table(out, {"passo", "valore"});
-  for (std::size_t i = 0; i < values().size(); ++i)
-    table.openRow().number(static_cast<std::int64_t>(i)).number(values()[i]).closeRow();
-  table.close();
-}
+void CycleAnswer::writeTable(std::string& out) const { writeStepTable(out, values()); }
 
 }  // namespace numeri

@@ -46,4 +46,11 @@ DataTable& DataTable::closeRow() {
   return *this;
 }
 
+void writeStepTable(std::string& out, std::span<const std::int32_t> values) {
+  DataTable table(out, {"passo", "valore"});
+  for (std::size_t i = 0; i < values.size(); ++i)
+    table.openRow().number(static_cast<std::int64_t>(i)).number(values[i]).closeRow();
+  table.close();
+}
+
 }  // namespace numeri

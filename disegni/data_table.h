@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,8 @@ class DataTable {
   bool firstRow_ = true;
   bool firstCell_ = true;
 };
+
+// The values of a sequence, one a row with its step (the start is step 0).
+void writeStepTable(std::string& out, std::span<const std::int32_t> values);
 
 }  // namespace numeri
