@@ -153,22 +153,28 @@ void drawGrid(SvgPicture& svg, const Layout& layout, int grid, std::int64_t n, d
     for (int column = 0; column < layout.columns(); ++column)
       sideLabel(svg, cellsLeft + (column + 0.5) * layout.cellWidth, cellsTop - 6, Anchor::Middle,
                 layout.primes[1], column);
-  for (int row = 0; row < layout.rows(); ++row) {
-    const double y = cellsTop + row * CellHeight;
-    if (!layout.primes.empty()) sideLabel(svg, cellsLeft - 6, y + 15, Anchor::End, layout.primes[0], row);
-    for (int column = 0; column < layout.columns(); ++column) {
-      const Cell cell = layout.cell(grid, row, column);
-      std::string said;
-      appendNumber(said, cell.value);
-      if (cell.value > 1) said += " = " + layout.factorization(cell.exponents);
-      svg.openMark(said);
-      const double x = cellsLeft + column * layout.cellWidth;
-      svg.rect(x, y, layout.cellWidth, CellHeight,
-               cell.value == 1 || cell.value == n ? paint::Marked : paint::Cell);
-      std::string digits;
-      appendNumber(digits, cell.value);
-      svg.text(x + layout.cellWidth / 2, y + 15, digits, paint::Text);
-      svg.closeMark();
+  for (int row = 0; row < layout.rows(); ++row)
+    if (!layout.primes.empty())
+      sideLabel(svg, cellsLeft - 6, cellsTop + row * CellHeight + 15, Anchor::End, layout.primes[0], row);
+  // The corners of 1 and n last, so that no cell covers their frames.
+  for (const bool corners : {false, true}) {
+    for (int row = 0; row < layout.rows(); ++row) {
+      for (int column = 0; column < layout.columns(); ++column) {
+        const Cell cell = layout.cell(grid, row, column);
+        const bool corner = cell.value == 1 || cell.value == n;
+        if (corner != corners) continue;
+        std::string said;
+        appendNumber(said, cell.value);
+        if (cell.value > 1) said += " = " + layout.factorization(cell.exponents);
+        svg.openMark(said);
+        const double x = cellsLeft + column * layout.cellWidth;
+        const double y = cellsTop + row * CellHeight;
+        svg.rect(x, y, layout.cellWidth, CellHeight, corner ? paint::Marked : paint::Cell);
+        std::string digits;
+        appendNumber(digits, cell.value);
+        svg.text(x + layout.cellWidth / 2, y + 15, digits, paint::Text);
+        svg.closeMark();
+      }
     }
   }
 }
