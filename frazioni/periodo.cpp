@@ -93,7 +93,6 @@ void Periodo::findPeriod(std::int32_t n, std::int32_t d) {
 
 std::int32_t Periodo::reciprocalPeriodLength(std::int32_t d) {
   findPeriod(1, d);
-  periodDigits([](std::int8_t) {});
   return periodLength_;
 }
 

@@ -55,7 +55,7 @@ class Periodo {
   }
 
   // The length of the period of 1/d (1 ≤ d ≤ MaxDenominator; 0 when the
-  // expansion ends), by the same walks as the dialogue's.
+  // expansion ends), by the dialogue's own findPeriod.
   std::int32_t reciprocalPeriodLength(std::int32_t d);
 
   std::int32_t numerator() const { return n_; }
