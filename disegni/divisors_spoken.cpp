@@ -13,20 +13,20 @@ constexpr std::size_t LastSaid = 2;
 
 // "12 ha 6 divisori: 1, 2, 3, 4, 6 e 12".
 void DivisorsAnswer::writeSpoken(std::string& out) const {
-  sayNumber(out, number());
+  appendNumber(out, number());
   out += " ha ";
-  sayCount(out, static_cast<std::int64_t>(divisors_.size()), "divisore", "divisori");
+  appendCount(out, static_cast<std::int64_t>(divisors_.size()), "divisore", "divisori");
   out += ": ";
   if (divisors_.size() <= MostSaid) {
-    sayList(out, divisors_);
+    appendList(out, divisors_);
     return;
   }
   for (std::size_t i = 0; i < FirstSaid; ++i) {
-    sayNumber(out, divisors_[i]);
+    appendNumber(out, divisors_[i]);
     out += ", ";
   }
   out += "e così via fino a ";
-  sayList(out, divisors_.last(LastSaid));
+  appendList(out, divisors_.last(LastSaid));
   out += "; sono tutti nel testo";
 }
 

@@ -13,13 +13,13 @@ constexpr std::size_t MostDigitsSaid = 24;
 // its first digits.
 void ExpansionAnswer::writeSpoken(std::string& out) const {
   out += "sviluppo di ";
-  sayNumber(out, n_);
+  appendNumber(out, n_);
   out += " fratto ";
-  sayNumber(out, d_);
+  appendNumber(out, d_);
   out += " con ";
-  sayCount(out, written_, "cifra", "cifre");
+  appendCount(out, written_, "cifra", "cifre");
   out += ": ";
-  sayNumber(out, quotient_);
+  appendNumber(out, quotient_);
   out += " virgola";
   if (written_ == 0) return;
   out += ' ';

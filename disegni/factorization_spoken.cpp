@@ -5,7 +5,7 @@ namespace numeri {
 
 // "360 = 2 alla terza per 3 al quadrato per 5"; a prime is said to be one.
 void FactorizationAnswer::writeSpoken(std::string& out) const {
-  sayNumber(out, n_);
+  appendNumber(out, n_);
   if (count_ == 0) {
     out += " non ha fattori primi";
     return;
@@ -13,7 +13,7 @@ void FactorizationAnswer::writeSpoken(std::string& out) const {
   out += " = ";
   for (std::size_t i = 0; i < size(); ++i) {
     if (i > 0) out += " per ";
-    sayNumber(out, factors_[i]);
+    appendNumber(out, factors_[i]);
     if (exponents_[i] >= 2) {
       out += ' ';
       sayPower(out, exponents_[i]);

@@ -6,9 +6,9 @@ namespace numeri {
 // "Avevi pensato il numero 37, trovato con 7 domande".
 void GuessAnswer::writeSpoken(std::string& out) const {
   out += "Avevi pensato il numero ";
-  sayNumber(out, number());
+  appendNumber(out, number());
   out += ", trovato con ";
-  sayCount(out, count_, "domanda", "domande");
+  appendCount(out, count_, "domanda", "domande");
 }
 
 }  // namespace numeri

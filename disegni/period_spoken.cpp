@@ -37,11 +37,11 @@ class FirstDigits final : public PeriodAnswer::StepVisitor {
 void PeriodAnswer::writeSpoken(std::string& out) const {
   FirstDigits digits(prePeriodLength_);
   walkSteps(digits);
-  sayNumber(out, fraction_.numerator);
+  appendNumber(out, fraction_.numerator);
   out += " fratto ";
-  sayNumber(out, fraction_.denominator);
+  appendNumber(out, fraction_.denominator);
   out += " = ";
-  sayNumber(out, fraction_.quotient);
+  appendNumber(out, fraction_.quotient);
   if (prePeriodLength_ == 0 && periodLength_ == 0) return;
   out += " virgola";
   if (prePeriodLength_ > 0) {
@@ -55,12 +55,12 @@ void PeriodAnswer::writeSpoken(std::string& out) const {
   out += "\n";
   if (prePeriodLength_ > 0) {
     out += "Antiperiodo di ";
-    sayCount(out, prePeriodLength_, "cifra", "cifre");
+    appendCount(out, prePeriodLength_, "cifra", "cifre");
     out += periodLength_ > 0 ? ", periodo di " : ", senza periodo";
   } else {
     out += "Periodo di ";
   }
-  if (periodLength_ > 0) sayCount(out, periodLength_, "cifra", "cifre");
+  if (periodLength_ > 0) appendCount(out, periodLength_, "cifra", "cifre");
   const auto longest = static_cast<std::size_t>(std::max(prePeriodLength_, periodLength_));
   out += longest > MostDigitsSaid ? "; le cifre sono nel testo." : ".";
 }

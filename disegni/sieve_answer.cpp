@@ -13,15 +13,15 @@ void SieveAnswer::writeFacts(std::string& out) const {
 void SieveAnswer::writeSpoken(std::string& out) const {
   if (prime_ == 0) {
     out += "Sullo schermo restano ";
-    sayCount(out, left_, "numero", "numeri");
+    appendCount(out, left_, "numero", "numeri");
     out += ", tutti primi";
     return;
   }
   // The article before the primes it uses, 2 to 19: "l'11".
   out += prime_ == 11 ? "Il crivello usa l'" : "Il crivello usa il ";
-  sayNumber(out, prime_);
+  appendNumber(out, prime_);
   out += ": sullo schermo restano ";
-  sayCount(out, left_, "numero", "numeri");
+  appendCount(out, left_, "numero", "numeri");
 }
 
 }  // namespace numeri

@@ -1,7 +1,9 @@
 #include "spoken_words.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "words.h"
 
 namespace numeri {
 
@@ -20,19 +22,13 @@ constexpr std::array<std::string_view, 31> Powers = {
 
 }  // namespace
 
-void sayNumber(std::string& text, std::int64_t value) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(digits, static_cast<std::size_t>(end - digits));
-}
-
 void sayPower(std::string& text, std::int32_t exponent) {
   if (exponent >= 2 && exponent < static_cast<std::int32_t>(Powers.size())) {
     text += Powers[static_cast<std::size_t>(exponent)];
     return;
   }
   text += "elevato alla ";
-  sayNumber(text, exponent);
+  appendNumber(text, exponent);
 }
 
 void sayDigits(std::string& text, std::string_view digits, std::size_t most) {
@@ -42,19 +38,6 @@ void sayDigits(std::string& text, std::string_view digits, std::size_t most) {
     text += digits[i];
   }
   if (said < digits.size()) text += " …";
-}
-
-void sayList(std::string& text, std::span<const std::int32_t> values) {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += i + 1 == values.size() ? " e " : ", ";
-    sayNumber(text, values[i]);
-  }
-}
-
-void sayCount(std::string& text, std::int64_t count, std::string_view one, std::string_view many) {
-  sayNumber(text, count);
-  text += ' ';
-  text += count == 1 ? one : many;
 }
 
 }  // namespace numeri

@@ -16,33 +16,33 @@ void ThreeNAnswer::writeSpoken(std::string& out) const {
   const auto steps = static_cast<std::int64_t>(values.size()) - 1;
   const std::int32_t last = values.back();
   if (overflow_ && steps == 0) {
-    sayNumber(out, last);
+    appendNumber(out, last);
     out += " è dispari e 3n+1 supererebbe il più grande intero: Si supera MaxLongInt";
     return;
   }
   if (values.size() <= MostSaid) {
-    sayList(out, values);
+    appendList(out, values);
     out += ": ";
   }
   out += "la successione di ";
-  sayNumber(out, values[0]);
+  appendNumber(out, values[0]);
   const int highest = highestStep();
   if (highest > 0) {
     out += " sale fino a ";
-    sayNumber(out, values[static_cast<std::size_t>(highest)]);
+    appendNumber(out, values[static_cast<std::size_t>(highest)]);
     out += " al passo ";
-    sayNumber(out, highest);
+    appendNumber(out, highest);
     out += " e";
   }
   if (steps == 0) {
     out += " si ferma subito";
   } else {
     out += overflow_ ? " dopo " : " arriva a 1 dopo ";
-    sayCount(out, steps, "passo", "passi");
+    appendCount(out, steps, "passo", "passi");
   }
   if (overflow_) {
     out += " arriva a ";
-    sayNumber(out, last);
+    appendNumber(out, last);
     out += ", dispari: 3n+1 supererebbe il più grande intero. Si supera MaxLongInt";
   }
   if (values.size() > MostSaid) out += "; i valori sono nel testo";

@@ -1,5 +1,6 @@
-// The pieces of the Italian texts that the pictures say: numbers, powers,
-// factorizations and lists, appended to a UTF-8 text.
+// The pieces of the Italian texts of the answers, written and said:
+// numbers, powers, factorizations, lists and counts, appended to a UTF-8
+// text.
 #pragma once
 
 #include <cstdint>
