@@ -165,7 +165,9 @@ check_limits() {
       fi
       local said prefix="$page: $value: "
       said="$(head -n 1 "$scratch/err")"
-      if [[ "$said" != "$prefix"* ]] || ! printf '%s\n' "${listed[@]}" | grep -qxF -- "${said#"$prefix"}"; then
+      # grep reads the whole list: one that stops early would cut printf short,
+      # which pipefail counts as a failure.
+      if [[ "$said" != "$prefix"* ]] || ! printf '%s\n' "${listed[@]}" | grep -xF -- "${said#"$prefix"}" >/dev/null; then
         fail "$page: ${arguments[*]} is refused with a message DIAGNOSTICS does not list: $said"
       fi
     done
@@ -189,7 +191,7 @@ for page in "$@"; do
       done < <(sed -E 's/[0-9]+|numprimi\.fil/\n/g' <<<"${parts[i]}")
     done
   done < <(messages "$dir/en/$page.6")
-  if "$bin/$page" --help | head -n 1 | grep -qF -- '--version | '; then check_limits "$page"; fi
+  if "$bin/$page" --help | sed -n 1p | grep -F -- '--version | ' >/dev/null; then check_limits "$page"; fi
 
   for language in it en; do
     file="$dir/$language/$page.6"
