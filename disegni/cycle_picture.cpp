@@ -55,11 +55,11 @@ std::string description(const CycleAnswer& answer, std::size_t entry, const std:
     text += ", che va in sé stesso.";
     return text;
   }
-  text += entry == 0 ? "è già nel ciclo " : "entra nel ciclo ";
-  appendList(text, ring);
-  text += " di ";
+  text += entry == 0 ? "è già nel ciclo di " : "entra nel ciclo di ";
   appendNumber(text, static_cast<std::int64_t>(ring.size()));
-  text += " valori; si ferma a ";
+  text += " valori ";
+  appendList(text, ring);
+  text += "; si ferma a ";
   appendNumber(text, values.back());
   text += '.';
   return text;

@@ -91,10 +91,12 @@ Layout layoutOf(const DivisorsAnswer& answer) {
   std::stable_sort(layout.primes.begin(), layout.primes.end(),
                    [](const PrimePower& a, const PrimePower& b) { return a.exponent > b.exponent; });
   for (std::size_t i = 2; i < layout.primes.size(); ++i) layout.grids *= layout.primes[i].exponent + 1;
-  layout.gridsAcross = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(layout.grids))));
   std::string widest;
   appendNumber(widest, answer.number());
   layout.cellWidth = 14 + 8 * static_cast<double>(widest.size());
+  // As many grids across as make the whole about as wide as it is high.
+  const double across = std::sqrt(layout.grids * (layout.gridHeight() + GridGap) / (layout.gridWidth() + GridGap));
+  layout.gridsAcross = std::clamp(static_cast<int>(std::lround(across)), 1, layout.grids);
   return layout;
 }
 
@@ -193,7 +195,9 @@ void DivisorsAnswer::writePicture(std::string& out) const {
   for (int grid = 0; grid < layout.grids; ++grid) {
     const double left = Margin + (grid % layout.gridsAcross) * (layout.gridWidth() + GridGap);
     const double top = Margin + (grid / layout.gridsAcross) * (layout.gridHeight() + GridGap);
+    svg.openPart();
     drawGrid(svg, layout, grid, number(), left, top);
+    svg.closeGroup();
   }
   svg.close();
 }

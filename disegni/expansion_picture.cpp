@@ -14,8 +14,8 @@ namespace numeri {
 
 namespace {
 
-constexpr double Width = 640;
-constexpr double Height = 360;
+constexpr double Width = 480;
+constexpr double Height = 320;
 constexpr double Left = 92;
 constexpr double Right = 20;
 constexpr double Top = 44;

@@ -10,8 +10,8 @@ namespace numeri {
 
 namespace {
 
-constexpr double Width = 640;
-constexpr double Left = 150;
+constexpr double Width = 480;
+constexpr double Left = 130;
 constexpr double Right = 24;
 constexpr double Top = 20;
 constexpr double RowHeight = 34;

@@ -25,7 +25,7 @@ struct WalkNode {
 class RingPicture {
  public:
   // Rings of more nodes show this many of them.
-  static constexpr std::size_t MostRingNodes = 24;
+  static constexpr std::size_t MostRingNodes = 16;
   static constexpr std::size_t LastRingNodesShown = 3;
 
   // Whether a ring of ringSize nodes shows its node index.

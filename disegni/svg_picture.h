@@ -78,6 +78,10 @@ class SvgPicture {
   // Shapes up to closeGroup belong to a group of this class (the page may
   // show one group and hide another).
   void openGroup(std::string_view name, bool hidden = false);
+  // A part of a picture of many marks: a group of class d-parte at the top,
+  // ended by closeGroup. The page puts the parts in a few at a time, so that
+  // no frame spends more than its budget on them.
+  void openPart() { openGroup("d-parte"); }
   void closeGroup();
   void close();
 

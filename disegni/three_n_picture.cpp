@@ -16,8 +16,8 @@ namespace numeri {
 
 namespace {
 
-constexpr double Width = 640;
-constexpr double Height = 400;
+constexpr double Width = 480;
+constexpr double Height = 340;
 constexpr double Left = 92;
 constexpr double Right = 24;
 constexpr double Top = 36;

@@ -299,10 +299,10 @@ TEST(Periodo, TheLongestPeriodShowsPartOfItsRingAndTablesItAll) {
   ASSERT_EQ(marks.size(), RingPicture::MostRingNodes);
   EXPECT_EQ(marks.front(), "resto 1: 10 diviso 63949 fa 0, resto 10");
   EXPECT_EQ(marks.back(), "resto 6395: 63950 diviso 63949 fa 1, resto 1");
-  EXPECT_NE(device.pictures()[0].find("… altri 63924 resti …"), std::string::npos);
+  EXPECT_NE(device.pictures()[0].find("… altri 63932 resti …"), std::string::npos);
   EXPECT_EQ(testing::descriptionOf(device.pictures()[0]),
             "La divisione di 1 per 63949 dopo la virgola: il periodo ha 63948 cifre, e nel disegno ci "
-            "sono i primi 21 resti del giro e gli ultimi 3; il giro comincia dal resto 1 e dopo "
+            "sono i primi 13 resti del giro e gli ultimi 3; il giro comincia dal resto 1 e dopo "
             "l'ultimo resto torna a lui.");
   // The table holds every step, with the remainders of the facts.
   const auto rows = testing::rowsOf(device.tables()[0]);

@@ -117,10 +117,10 @@ TEST(Quadcifre, DrawsThePathIntoTheCycle) {
   } cases[] = {
       {"15999\n", 12 + 8,
        "Da 15999 la successione passa per 269, 121, 6, 36, 45, 41, 17, 50, 25, 29 e 85 ed entra nel "
-       "ciclo 89, 145, 42, 20, 4, 16, 37 e 58 di 8 valori; si ferma a 4."},
+       "ciclo di 8 valori 89, 145, 42, 20, 4, 16, 37 e 58; si ferma a 4."},
       {"7\n", 5 + 1, "Da 7 la successione passa per 49, 97, 130 e 10 ed arriva a 1, che va in sé stesso."},
       {"1\n", 1, "Da 1 la successione è già a 1, che va in sé stesso."},
-      {"4\n", 8, "Da 4 la successione è già nel ciclo 4, 16, 37, 58, 89, 145, 42 e 20 di 8 valori; si ferma a 4."},
+      {"4\n", 8, "Da 4 la successione è già nel ciclo di 8 valori 4, 16, 37, 58, 89, 145, 42 e 20; si ferma a 4."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

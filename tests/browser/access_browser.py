@@ -5,8 +5,6 @@ the keyboard out of the screen by Ctrl-F6 and "Dove sono?" by Ctrl-F7, the
 "Testo" view reflowing at 320 CSS pixels, and axe-core's WCAG 2.1 A and AA
 rules on every kind of page state."""
 import json
-import os
-import pathlib
 import re
 import time
 import unittest
@@ -14,8 +12,6 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 
 from browser import BrowserTest
-
-AXE = pathlib.Path(os.environ.get("AXE", "build/web/web/npm/node_modules/axe-core/axe.min.js"))
 
 # Each announcement of the live region, its lines joined by line ends.
 HEARD_SCRIPT = """
@@ -26,11 +22,6 @@ return Array.from(document.getElementById('voce').children,
 LOOK_SCRIPT = """
 const style = getComputedStyle(arguments[0]);
 return [style.color, style.visibility, style.textDecorationLine].join(' ');
-"""
-AXE_SCRIPT = """
-const done = arguments[arguments.length - 1];
-axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}})
-  .then(r => done(r.violations.map(v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))));
 """
 
 
@@ -201,8 +192,7 @@ class Access(BrowserTest):
         self.assertAlmostEqual(after[1] / before[1], 1.25, delta=0.01)
 
     def axe(self, page):
-        page.script(AXE.read_text(encoding="utf-8"))
-        return self.driver.execute_async_script(AXE_SCRIPT)
+        return page.axe()
 
     def test_axe_finds_no_wcag_a_or_aa_fault(self):
         states = [

@@ -20,6 +20,13 @@ from selenium.webdriver.common.keys import Keys
 
 SITE = pathlib.Path(os.environ.get("SITE", "build/web/site")).resolve()
 WAIT_SECONDS = 20
+# axe-core as npm installed it in the web build.
+AXE = pathlib.Path(os.environ.get("AXE", "build/web/web/npm/node_modules/axe-core/axe.min.js"))
+AXE_SCRIPT = """
+const done = arguments[arguments.length - 1];
+axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}})
+  .then(r => done(r.violations.map(v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '))));
+"""
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -113,6 +120,11 @@ class Page:
 
     def cursor(self):
         return self.driver.execute_script(CURSOR_SCRIPT)
+
+    def axe(self):
+        """axe-core's violations of the WCAG 2.1 A and AA rules on the page as it is."""
+        self.script(AXE.read_text(encoding="utf-8"))
+        return self.driver.execute_async_script(AXE_SCRIPT)
 
     def script(self, code, *args):
         return self.driver.execute_script(code, *args)

@@ -14,8 +14,10 @@ export const PageEvents = Object.freeze({
   typed: "typed",
   // Rows of the screen were drawn afresh or scrolled.
   rowsDrawn: "rowsDrawn",
-  // (facts) The program wrote an answer, which the screen shows: its
-  // numbers and what each one is, as the program's record gives them.
+  // (facts, drawing) The program wrote an answer, which the screen shows:
+  // its numbers and what each one is, as the program's record gives them,
+  // and its picture ({ picture: SVG text, table: the picture's data as
+  // JSON }; no picture for an answer the screen draws itself).
   answer: "answer",
 });
 

@@ -9,6 +9,7 @@ import { createBar } from "./bar.js";
 import { addBlinkControl } from "./blink.js";
 import { createClipboard } from "./clipboard.js";
 import { createDevice } from "./device.js";
+import { saveFile } from "./downloads.js";
 import { createEvents, PageEvents } from "./events.js";
 import { fitToWindow } from "./fit.js";
 import { createFocus } from "./focus.js";
@@ -20,6 +21,10 @@ import { listenToKeys } from "./keys.js";
 import { createLauncher } from "./launcher.js";
 import { addLinkControl } from "./link_control.js";
 import { offerOffline } from "./offline.js";
+import { addPeriodLengths } from "./period_lengths.js";
+import { pngOf } from "./picture_png.js";
+import { createPictures, WideMedia } from "./pictures.js";
+import { preparePrinting } from "./print_session.js";
 import { createProgramState } from "./program_state.js";
 import { createScreen } from "./screen.js";
 import { addScreenKeys } from "./screen_keys.js";
@@ -83,9 +88,31 @@ addSizeControls({
     if (fit) fit();
   },
 });
+// The picture of each answer, beside the screen or under the bar.
+const save = (blob, name) => saveFile(document, blob, name);
+const pictures = createPictures({
+  document, page: element("pagina"), events, bar, storage, wide: window.matchMedia(WideMedia), save,
+  parts: { panel: element("disegni"), figure: element("figura"), caption: element("didascalia"),
+           value: element("valore"), saveSvg: element("salva-svg"), savePng: element("salva-png"),
+           showData: element("mostra-dati"), data: element("dati"), scaleBox: element("scala"),
+           logScale: element("scala-log"), enlarge: element("ingrandisci") },
+  pngOf: (svg) => pngOf({ document, Image, svg }),
+  now: () => performance.now(),
+  later: (f) => requestAnimationFrame(f),
+  layoutChanged: () => fit && fit(),
+});
+const periodLengths = addPeriodLengths({
+  events, save, parts: { box: element("lunghezze"), chart: element("grafico"),
+                         caption: element("didascalia-lunghezze"), saveButton: element("salva-lunghezze") },
+  lengthOf: (d) => numeriModule._numeri_period_length(d),
+  shown: () => !element("disegni").hidden,
+  now: () => performance.now(),
+  later: (f) => setTimeout(f, 0),
+});
+preparePrinting({ window, document, sheet: element("stampa"), transcript, pictures });
 const keypadBox = element("tastierino");
 fit = fitToWindow({ window, document, screen: screenBox, below: [element("barra"), keypadBox],
-                   besideWidth: textView.besideWidth, scale: () => size });
+                   besideWidth: () => textView.besideWidth() + pictures.besideWidth(), scale: () => size });
 createKeypad({ document, window, box: keypadBox, owners, device, bar, onToggle: () => fit() });
 
 // A tap on a menu line starts its program.
@@ -124,7 +151,7 @@ const page = {
   afterPaint: frames.afterPaint,
   program: (name) => events.emit(PageEvents.program, name),
   closed: () => events.emit(PageEvents.closed),
-  answer: (json) => events.emit(PageEvents.answer, JSON.parse(json)),
+  answer: (json, picture, table) => events.emit(PageEvents.answer, JSON.parse(json), { picture, table }),
   announce: voice.say,
   firstProgram: () => firstLink.program,
 };
@@ -153,6 +180,9 @@ window.numeriPagina = {
   firstKeyWait: () => firstKeyWait,
   lastKeyWait: () => lastKeyWait,
   ready: device.ready,
-  // listener(facts) for each answer from now on.
+  // listener(facts, drawing) for each answer from now on.
   onAnswer: (listener) => events.on(PageEvents.answer, listener),
+  pictureLongestSlice: pictures.longestSlice,
+  pictureComplete: pictures.complete,
+  periodLengthsKnown: periodLengths.known,
 };
