@@ -51,11 +51,13 @@ bool hasRoom(int fd) noexcept {
 }  // namespace
 
 Written writeAll(int fd, std::string_view bytes, RoomWait wait) noexcept {
-  // Once the file has made us wait, what it has room for at a time: so a
-  // blocking write does not hold on past a break for long.
+  // A wait with an end looks for room first, so that a blocking write cannot
+  // outlast it; once the file has made us wait, what it has room for at a
+  // time, so that a blocking write does not hold on past a break for long.
+  const bool bounded = wait.untilBreak || wait.timeoutMs >= 0;
   std::size_t step = bytes.size();
   while (!bytes.empty()) {
-    if (!hasRoom(fd)) {
+    if (bounded && !hasRoom(fd)) {
       if (!waitForRoom(fd, wait)) return Written::Stopped;
       step = PIPE_BUF;
     }
@@ -63,7 +65,9 @@ Written writeAll(int fd, std::string_view bytes, RoomWait wait) noexcept {
     const ssize_t wrote = ::write(fd, bytes.data(), std::min(step, bytes.size()));
     if (wrote > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    } else if (wrote == 0 || (errno != EINTR && errno != EAGAIN)) {
+    } else if (wrote < 0 && errno == EAGAIN) {
+      if (!waitForRoom(fd, wait)) return Written::Stopped;
+    } else if (wrote == 0 || errno != EINTR) {
       return Written::Refused;
     }
   }
