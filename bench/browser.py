@@ -3,8 +3,9 @@ native program in the same run: page load to the menu; sviluppo 1/7 to
 10^6 and 10^7 digits, from Enter to the last digit drawn in the page, beside
 the native program's whole process (keys from a file, the transcript to
 /dev/null) and beside a plain JavaScript loop in the same page; the frames
-drawn meanwhile; the break key's response during long output; the site's
-size on disk and compressed.
+drawn meanwhile; the break key's response during long output; the largest
+picture, divisori's 1600 cells, as the frames it goes in over; periodo's
+period lengths up to 63949; the site's size on disk and compressed.
 
 Usage: browser.py --bin BUILD/bin --site SITE [--runs N]
 """
@@ -126,6 +127,34 @@ def break_response(site, page, runs, delay_ms=300):
     return statistics.median(times)
 
 
+def largest_picture(site, page, runs):
+    """The longest part of a frame that divisori's 1600 cells take, in
+    milliseconds, the frames, and the seconds until the picture is whole."""
+    longest, frames, whole = [], [], []
+    for _ in range(runs):
+        page.open(site.url + "index.html#divisori")
+        page.wait_text("Quale numero")
+        started = time.perf_counter()
+        page.type("2095133040\n")
+        page.wait(lambda: page.script("return numeriPagina.pictureComplete()"), "the whole picture")
+        whole.append(time.perf_counter() - started)
+        longest.append(page.script("return numeriPagina.pictureLongestSlice()"))
+        frames.append(page.script("return numeriPagina.pictureSlices()"))
+    median = statistics.median
+    return median(longest), median(frames), median(whole)
+
+
+def period_lengths(site, page):
+    """Seconds from Enter to every period length up to 63949 known."""
+    page.open(site.url + "index.html#periodo")
+    page.wait_text("Premi un tasto")
+    page.type("1\n63949")
+    started = time.perf_counter()
+    page.type("\n")
+    page.wait(lambda: page.script("return numeriPagina.periodLengthsKnown()") == 63949, "every length", 600)
+    return time.perf_counter() - started
+
+
 def site_size(site_dir):
     raw = packed = 0
     for path in sorted(site_dir.iterdir()):
@@ -152,6 +181,8 @@ def main():
         million = sviluppo(site, page, args.bin, args.runs, 10**6)
         ten_million = sviluppo(site, page, args.bin, args.runs, 10**7)
         response = break_response(site, page, args.runs)
+        longest, frames, whole = largest_picture(site, page, args.runs)
+        lengths = period_lengths(site, page)
     finally:
         driver.quit()
         site.stop()
@@ -170,6 +201,10 @@ def main():
         ("frames drawn during sviluppo 1/7 to 10 000 000 digits", "%.0f /s" % ten_million[3], "target >= 30"),
         ("Ctrl-C to the menu during sviluppo 1/7 to 1 000 000 000 digits", "%.0f ms" % response,
          "target < 200 ms"),
+        ("divisori 2095133040: the longest frame's part of its 1600 cells", "%.1f ms" % longest,
+         "over %d frames, whole in %.2f s (target < 16.7 ms a frame)" % (frames, whole)),
+        ("periodo 1/63949: the period lengths of 1/d up to 63949", "%.1f s" % lengths,
+         "a slice of 8 ms at a time; the page takes keys meanwhile (one run)"),
         ("site on disk", "%.0f KB" % (raw / 1024), ""),
         ("site compressed (gzip -9)", "%.0f KB" % (packed / 1024), "target < 400 KB"),
     ]

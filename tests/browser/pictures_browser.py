@@ -111,15 +111,15 @@ class Pictures(BrowserTest):
         page.wait_text("Quale numero")
         self.assertFalse(page.script(SHOWN))
 
-    def test_the_largest_grid_goes_in_within_a_frame_at_a_time(self):
+    def test_the_largest_grid_goes_in_a_few_parts_a_frame(self):
+        # Its time a frame is bench/browser's figure; here, that it is sliced.
         page = self.open("#divisori")
-        started = time.monotonic()
         answer(page, "2095133040\n")
-        whole = time.monotonic() - started
         self.assertEqual(page.script(MARKS), 1600)
-        longest = page.script("return numeriPagina.pictureLongestSlice()")
-        print("divisori 2095133040: 1600 cells, the longest frame's part %.1f ms, all in %.2f s" % (longest, whole))
-        self.assertLess(longest, 16.7)
+        self.assertGreater(page.script("return numeriPagina.pictureSlices()"), 2)
+        page.type("s12\n")
+        page.wait(lambda: page.script("return numeriPagina.pictureComplete() && numeriPagina.pictureSlices() === 1"),
+                  "a small grid at once")
 
     def test_the_picture_is_saved_as_svg_and_as_png(self):
         page = self.open("#treenne")
@@ -134,7 +134,9 @@ class Pictures(BrowserTest):
                 saved.push({name, data: btoa(text)});
               });
             };""")
-        page.script("document.getElementById('salva-svg').click()")
+        page.script("document.getElementById('salva-svg').focus(); document.getElementById('salva-svg').click()")
+        # The keys go back to the program, as after the bar's buttons.
+        self.assertEqual(page.script("return document.activeElement.id"), "tastiera")
         page.script("document.getElementById('salva-png').click()")
         page.wait(lambda: page.script("return saved.length") == 2, "both files")
         saved = sorted(page.script("return saved"), key=lambda f: f["name"])

@@ -100,6 +100,7 @@ const pictures = createPictures({
   now: () => performance.now(),
   later: (f) => requestAnimationFrame(f),
   layoutChanged: () => fit && fit(),
+  afterUse: focus.toScreen,
 });
 const periodLengths = addPeriodLengths({
   events, save, parts: { box: element("lunghezze"), chart: element("grafico"),
@@ -108,6 +109,7 @@ const periodLengths = addPeriodLengths({
   shown: () => !element("disegni").hidden,
   now: () => performance.now(),
   later: (f) => setTimeout(f, 0),
+  afterUse: focus.toScreen,
 });
 preparePrinting({ window, document, sheet: element("stampa"), transcript, pictures });
 const keypadBox = element("tastierino");
@@ -182,6 +184,7 @@ window.numeriPagina = {
   ready: device.ready,
   // listener(facts, drawing) for each answer from now on.
   onAnswer: (listener) => events.on(PageEvents.answer, listener),
+  pictureSlices: pictures.slices,
   pictureLongestSlice: pictures.longestSlice,
   pictureComplete: pictures.complete,
   periodLengthsKnown: periodLengths.known,

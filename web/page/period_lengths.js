@@ -19,7 +19,7 @@ const DrawMilliseconds = 250;
 
 // lengthOf(d): the module's length of the period of 1/d; shown(): whether
 // the pictures are shown, for no work to be done for a picture nobody sees.
-export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, later }) {
+export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, later, afterUse }) {
   const { box, chart, caption, saveButton } = parts;
   const known = createKnownValues(lengthOf);
   let plot = null;
@@ -95,6 +95,7 @@ export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, la
   saveButton.addEventListener("click", () => {
     if (plot === null) return;
     plot.ctx.canvas.toBlob((blob) => save(blob, fileNameOf(title) + ".png"), "image/png");
+    afterUse();
   });
   return {
     // For the tests: how many lengths are known.

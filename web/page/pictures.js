@@ -10,6 +10,11 @@ import { PageEvents } from "./events.js";
 
 // The session's pictures the printed page holds, the latest ones.
 export const MostPicturesKept = 50;
+const Kept = "numeri.disegni";
+// Beside the screen on a window at least this wide, under the bar on a
+// narrower one (pagina.css says the same).
+export const WideMedia = "(min-width: 900px)";
+const BesideGap = 12;  // #pagina's column gap in pagina.css
 // A picture of many marks (divisori's 1600 cells) would take a frame tens of
 // milliseconds to put in at once: its parts go in a slice at a time, each
 // slice ending once it has taken this long.
@@ -17,29 +22,27 @@ export const SliceMilliseconds = 6;
 const Part = '<g class="d-parte">';
 
 // The picture as what goes in at once (the document without its parts) and
-// its parts, top-level groups of class d-parte, in order.
+// its parts, top-level groups of class d-parte, in order; a picture of one
+// part goes in whole.
 export function pictureParts(svg) {
   const pieces = svg.split(Part);
-  if (pieces.length === 1) return { head: svg, parts: [] };
+  if (pieces.length <= 2) return { head: svg, parts: [] };
   const parts = pieces.slice(1).map((piece) => Part + piece);
   const last = parts.length - 1;
   parts[last] = parts[last].slice(0, parts[last].lastIndexOf("</svg>"));
   return { head: pieces[0] + "</svg>", parts };
 }
-const Kept = "numeri.disegni";
-// Beside the screen on a window at least this wide, under the bar on a
-// narrower one (pagina.css says the same).
-export const WideMedia = "(min-width: 900px)";
-const BesideGap = 12;  // #pagina's column gap in pagina.css
 
 // page: the element that says whether a picture is shown (con-disegni);
-// layoutChanged: the screen fits again. Returns the width the panel takes
-// beside the screen, and the session's pictures for the printed page.
+// layoutChanged: the screen fits again; afterUse: after a control, the keys
+// go back to the program, as after the bar's. Returns the width the panel
+// takes beside the screen, and the session's pictures for the printed page.
 export function createPictures({ document, page, parts, events, bar, storage, wide, save, pngOf, now,
-                                 later, layoutChanged }) {
+                                 later, layoutChanged, afterUse }) {
   const { panel, figure, caption, value, saveSvg, savePng, showData, data, scaleBox, logScale, enlarge } = parts;
   let hidden = storage.get(Kept) === "no";
   let longestSlice = 0;  // of the last picture
+  let slices = 0;        // the frames it took
   let slicing = null;    // the parts still to put in
   let current = null;  // { svg, table, title, description }
   const session = [];
@@ -70,6 +73,7 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
       void figure.offsetHeight;
     }
     longestSlice = Math.max(longestSlice, now() - started);
+    ++slices;
     if (left.length > 0) later(() => {
       if (slicing === left) slice(svg, left);
     });
@@ -103,6 +107,7 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
     // A picture wider than the panel can be seen at its own size, scrolled.
     enlarge.hidden = svg.width.baseVal.value <= figure.clientWidth;
     longestSlice = now() - started;
+    slices = 1;
     // The parts from the next frame on.
     slicing = rest;
     if (rest.length > 0) later(() => {
@@ -134,13 +139,18 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
     figure.classList.toggle("grande", on);
     enlarge.setAttribute("aria-pressed", String(on));
   }
-  enlarge.addEventListener("click", () => showWhole(!figure.classList.contains("grande")));
+  enlarge.addEventListener("click", () => {
+    showWhole(!figure.classList.contains("grande"));
+    afterUse();
+  });
 
   logScale.addEventListener("change", () => {
     const svg = figure.querySelector("svg");
     svg.querySelector(".d-scala-lineare").setAttribute("display", logScale.checked ? "none" : "inline");
     svg.querySelector(".d-scala-log").setAttribute("display", logScale.checked ? "inline" : "none");
+    afterUse();
   });
+  // The table stays where the keys are: it is there to be read.
   showData.addEventListener("click", () => {
     if (data.hidden && data.childElementCount === 0) {
       const table = data.appendChild(document.createElement("table"));
@@ -152,11 +162,13 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
   });
   saveSvg.addEventListener("click", () => {
     save(new Blob([current.svg], { type: "image/svg+xml;charset=utf-8" }), fileNameOf(current.title) + ".svg");
+    afterUse();
   });
   savePng.addEventListener("click", () => {
     const file = fileNameOf(current.title) + ".png";
     pngOf(current.svg).then((blob) => save(blob, file),
                            () => bar.say("Non è stato possibile fare il PNG del disegno."));
+    afterUse();
   });
 
   const toggle = bar.addButton({
@@ -179,8 +191,9 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
     besideWidth: () => (panel.hidden || !wide.matches ? 0 : panel.offsetWidth + BesideGap),
     // The session's pictures, oldest first, for the printed page.
     session: () => [...session],
-    // For the tests: the longest a frame spent on the last picture, and
-    // whether all of it is in.
+    // For the tests and the benchmark: the frames the last picture took, the
+    // longest a frame spent on it, and whether all of it is in.
+    slices: () => slices,
     longestSlice: () => longestSlice,
     complete: () => current !== null && (slicing === null || slicing.length === 0),
   };

@@ -9,6 +9,8 @@ test("a picture of parts goes in as its document without them, then each part", 
     head: "<svg><title>t</title></svg>",
     parts: ['<g class="d-parte"><rect/></g>', '<g class="d-parte"><g><text>1</text></g></g>'],
   });
-  // Without parts, the whole at once.
-  assert.deepEqual(pictureParts("<svg><rect/></svg>"), { head: "<svg><rect/></svg>", parts: [] });
+  // Without parts, or with one, the whole at once.
+  for (const whole of ["<svg><rect/></svg>", '<svg><g class="d-parte"><rect/></g></svg>']) {
+    assert.deepEqual(pictureParts(whole), { head: whole, parts: [] });
+  }
 });
