@@ -23,12 +23,14 @@ class ExpansionAnswer final : public Answer {
     counts_.fill(0);
   }
   // digits: the characters '0'..'9'.
+  // The next digits written ('0'..'9'); a long expansion gives millions of
+  // them, so each costs one count.
   void addDigits(std::string_view digits) {
-    for (const char digit : digits) {
-      if (written_ < FirstDigitsKept) firstDigits_[static_cast<std::size_t>(written_)] = digit;
-      ++written_;
-      ++counts_[static_cast<std::size_t>(digit - '0')];
-    }
+    const auto kept = static_cast<std::size_t>(written_);
+    if (kept < firstDigits_.size())
+      digits.copy(firstDigits_.data() + kept, firstDigits_.size() - kept);
+    written_ += static_cast<std::int32_t>(digits.size());
+    for (const char digit : digits) ++counts_[static_cast<std::size_t>(digit - '0')];
   }
 
   std::int32_t numerator() const { return n_; }

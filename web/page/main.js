@@ -106,7 +106,7 @@ const periodLengths = addPeriodLengths({
   events, save, parts: { box: element("lunghezze"), chart: element("grafico"),
                          caption: element("didascalia-lunghezze"), saveButton: element("salva-lunghezze") },
   lengthOf: (d) => numeriModule._numeri_period_length(d),
-  shown: () => !element("disegni").hidden,
+  shown: pictures.wanted,
   now: () => performance.now(),
   later: (f) => setTimeout(f, 0),
   afterUse: focus.toScreen,

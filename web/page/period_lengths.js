@@ -18,7 +18,7 @@ const DrawMilliseconds = 250;
 
 
 // lengthOf(d): the module's length of the period of 1/d; shown(): whether
-// the pictures are shown, for no work to be done for a picture nobody sees.
+// pictures are wanted, for no work to be done for a picture nobody sees.
 export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, later, afterUse }) {
   const { box, chart, caption, saveButton } = parts;
   const known = createKnownValues(lengthOf);

@@ -54,6 +54,7 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
   }
 
   function clear() {
+    coming = null;
     slicing = null;
     current = null;
     figure.replaceChildren();
@@ -80,6 +81,7 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
   }
 
   function draw(drawing) {
+    coming = null;
     const started = now();
     const { head, parts: rest } = pictureParts(drawing.picture);
     figure.innerHTML = head;
@@ -115,8 +117,15 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
     });
   }
 
+  // Drawn at the next frame: the program goes on to its question at once,
+  // and the screen shows the answer first.
+  let coming = null;
   events.on(PageEvents.answer, (facts, drawing) => {
-    if (drawing && drawing.picture) draw(drawing);
+    if (!drawing || !drawing.picture) return;
+    coming = drawing;
+    later(() => {
+      if (coming === drawing) draw(drawing);
+    });
   });
   // Each program starts without a picture; the menu has none.
   events.on(PageEvents.program, clear);
@@ -189,12 +198,14 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
 
   return {
     besideWidth: () => (panel.hidden || !wide.matches ? 0 : panel.offsetWidth + BesideGap),
+    // Whether pictures are wanted ("Nascondi i disegni" not pressed).
+    wanted: () => !hidden,
     // The session's pictures, oldest first, for the printed page.
     session: () => [...session],
     // For the tests and the benchmark: the frames the last picture took, the
     // longest a frame spent on it, and whether all of it is in.
     slices: () => slices,
     longestSlice: () => longestSlice,
-    complete: () => current !== null && (slicing === null || slicing.length === 0),
+    complete: () => coming === null && current !== null && (slicing === null || slicing.length === 0),
   };
 }
