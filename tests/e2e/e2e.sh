@@ -14,6 +14,8 @@
 #   e2e_keys KEY...             tmux send-keys (literal text with -l: e2e_type TEXT)
 #   e2e_wait TEXT [SECONDS]     waits until TEXT is on the screen (fails otherwise)
 #   e2e_wait_match REGEX [SECONDS]  the same for an extended regular expression
+#   e2e_wait_joined TEXT [SECONDS]  the same with the rows joined, for a text that
+#                               may wrap (a path, whose length depends on TMPDIR)
 #   e2e_cursor_visible          prints 1 when the cursor shows, 0 when hidden
 #   e2e_wait_cursor 0|1 [SECONDS]  waits until the cursor is hidden or shown
 #   e2e_screen                  the screen as text; e2e_screen_colours with escapes
@@ -116,7 +118,11 @@ e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
 
 e2e_screen_has() { e2e_screen | grep -q "$@"; }
 
+e2e_joined_screen_has() { e2e_screen | tr -d '\n' | grep -qF -- "$1"; }
+
 e2e_wait() { e2e_poll "${2:-10}" "did not see '$1' within ${2:-10}s" e2e_screen_has -F -- "$1"; }
+
+e2e_wait_joined() { e2e_poll "${2:-10}" "did not see '$1' within ${2:-10}s" e2e_joined_screen_has "$1"; }
 
 e2e_wait_match() { e2e_poll "${2:-10}" "did not see /$1/ within ${2:-10}s" e2e_screen_has -E -- "$1"; }
 

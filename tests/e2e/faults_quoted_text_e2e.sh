@@ -35,7 +35,7 @@ expect_harmless() {
 
 e2e_run ". '$work/cd-there' && fattori"
 [ "$(e2e_exit_status)" = 1 ] || e2e_fail 'fattori in the damaged directory: status is not 1'
-e2e_wait "x?]0;PWNED??[31mRED?/numprimi.fil"
+e2e_wait_joined "x?]0;PWNED??[31mRED?/numprimi.fil"
 expect_harmless 'the damaged table'
 
 e2e_run "cd '$work' && TERM=\"\$(printf 'zz\\033]2;T\\007')\" treenne"

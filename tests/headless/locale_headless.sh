@@ -64,11 +64,13 @@ for ((i = 0; i < ${#cases[@]}; i += 6)); do
   (cd "$HL_DIR/damaged" && LC_ALL=$locale "$BIN/fattori" 12 2>"$HL_ERR.raw") && hl_fail "a damaged prime file taken"
   iconv -f "$encoding" -t UTF-8 "$HL_ERR.raw" >"$HL_ERR"
   expect_error "${cases[i + 5]}"
-  # The menu quotes the same message, read in the locale's set.
+  # The menu quotes the same message, read in the locale's set, in its box:
+  # where its rows break depends on the length of the scratch folder's path,
+  # so the rows are read joined, without the frame.
   hl_input '1e'
   run_in "$locale" "$encoding" "$HL_DIR/damaged/numeri"
-  quoted="numprimi.fil ${cases[i + 5]#*numprimi.fil }"
-  grep -qF -- "${quoted%% il numero*}" "$HL_OUT" || hl_fail "the menu does not quote '${quoted%% il numero*}'"
+  boxed="$(sed -E 's/^. *//; s/ *.$//' "$HL_OUT" | tr '\n' ' ')"
+  [[ "$boxed" == *"${cases[i + 5]}"* ]] || hl_fail "the menu does not quote '${cases[i + 5]}'"
 done
 
 # No locale at all is the C locale.
