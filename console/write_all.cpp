@@ -50,6 +50,10 @@ bool hasRoom(int fd) noexcept {
 
 }  // namespace
 
+RoomWait readerWait() noexcept {
+  return breakRequested() ? EndingWait : RoomWait{.untilBreak = true};
+}
+
 Written writeAll(int fd, std::string_view bytes, RoomWait wait) noexcept {
   // A wait with an end looks for room first, so that a blocking write cannot
   // outlast it; once the file has made us wait, what it has room for at a

@@ -106,9 +106,9 @@ void HeadlessDevice::writeRow(const Row& row, int length) {
 
 void HeadlessDevice::flushOutput() {
   // A reader that is slow, or does not read at all, holds the program up, but
-  // not past the break key or a signal to end: what is left is then dropped.
+  // not past the break key or a signal to end, nor long after it.
   if (!outputFailed_ &&
-      writeAll(outputFd_, {output_.data(), outputUsed_}, {.untilBreak = true}) == Written::Refused) {
+      writeAll(outputFd_, {output_.data(), outputUsed_}, readerWait()) == Written::Refused) {
     // Nobody takes the transcript any more: stop the program as the break key
     // does, rather than let it compute on into a dead pipe or a full disk.
     outputFailed_ = true;

@@ -55,9 +55,9 @@ void RecordingDevice::writeOut() {
       break;
     }
     // A reader that takes nothing holds the transcript up, but not past the
-    // break key or a signal to end: the rest is then dropped.
+    // break key or a signal to end, nor long after it: the rest is then dropped.
     const Written written =
-        writeAll(output_, {block.data(), static_cast<std::size_t>(got)}, {.untilBreak = true});
+        writeAll(output_, {block.data(), static_cast<std::size_t>(got)}, readerWait());
     if (written == Written::Stopped) break;
     writeFailed_ = written == Written::Refused;
   }

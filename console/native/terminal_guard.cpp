@@ -112,7 +112,7 @@ void giveBack(const Terminal& terminal, int status) {
   const bool drawing = !sameModes(now, terminal.modes);
   if (WIFEXITED(status) && !drawing) return;
   (void)writeAll(terminal.fd, drawing ? terminal.bytes.whole : terminal.bytes.quiet,
-                 {.timeoutMs = 200});
+                 EndingWait);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &terminal.modes);
 }
 

@@ -26,10 +26,6 @@ struct Bytes {
 };
 Bytes restoreBytes;
 Bytes quietRestoreBytes;
-
-// A terminal that takes nothing (a stalled link) must not keep a program
-// that is ending from its end: each write waits for room a little at most.
-constexpr RoomWait Ending{.timeoutMs = 200};
 }  // namespace
 
 void armTerminalRestore(int fd, const termios& modes, std::string_view bytes,
@@ -55,7 +51,7 @@ void writeFromBackground(int fd, std::string_view bytes) noexcept {
   sigemptyset(&ignore.sa_mask);
   struct sigaction previous{};
   ::sigaction(SIGTTOU, &ignore, &previous);
-  (void)writeAll(fd, bytes, Ending);
+  (void)writeAll(fd, bytes, EndingWait);
   ::sigaction(SIGTTOU, &previous, nullptr);
 }
 
@@ -69,7 +65,7 @@ void restoreTerminalNow() noexcept {
     writeFromBackground(restoreFd, quietRestoreBytes.view());
     return;
   }
-  (void)writeAll(restoreFd, restoreBytes.view(), Ending);
+  (void)writeAll(restoreFd, restoreBytes.view(), EndingWait);
   ::tcsetattr(restoreFd, TCSANOW, &restoreModes);
 }
 
