@@ -1,6 +1,5 @@
 #include "line_terminal_device.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "terminal_input.h"
 #include "terminal_restore.h"
 #include "terminal_signals.h"
+#include "terminal_wait.h"
 #include "wake_up.h"
 
 namespace numeri {
@@ -56,6 +56,11 @@ class LineTerminalDevice final : public Device {
   void takeKeys();
   void giveBack();
   void handleEvents(const Screen& screen);
+  bool look(const Screen& screen) {
+    handleEvents(screen);
+    return true;
+  }
+  static int unbounded(int waitMs) { return waitMs; }
 
   int outFd_;
   termios shellModes_{};
@@ -119,24 +124,9 @@ void LineTerminalDevice::handleEvents(const Screen& screen) {
 }
 
 KeyEvent LineTerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
-  const std::int64_t start = nanosecondsNow();
   lines_.atWait(screen, out_);
   out_.flush();
-  for (;;) {
-    // Emptied before the flags are looked at: a signal after the look still wakes the wait.
-    drainWakeUps();
-    handleEvents(screen);
-    if (breakRequested()) return {KeyStatus::NotYet, {}};
-    if (input_.hasKey()) return {KeyStatus::Ready, input_.takeKey()};
-    if (input_.ended()) return {KeyStatus::Ended, {}};
-    int wait = WaitForever;
-    if (timeoutMs != WaitForever) {
-      const std::int64_t spent = (nanosecondsNow() - start) / 1'000'000;
-      wait = static_cast<int>(std::max<std::int64_t>(timeoutMs - spent, 0));
-      if (wait == 0 && !input_.midSequence()) return {KeyStatus::NotYet, {}};
-    }
-    input_.read(wait);
-  }
+  return waitForKey(input_, timeoutMs, [&] { return look(screen); }, unbounded);
 }
 
 void LineTerminalDevice::screenChanged(const Screen& screen) {
@@ -154,12 +144,7 @@ void LineTerminalDevice::screenChanged(const Screen& screen) {
 
 bool LineTerminalDevice::waitForFile(const Screen& screen, int fd) {
   out_.flush();
-  for (;;) {
-    drainWakeUps();
-    handleEvents(screen);
-    if (breakRequested() || input_.ended()) return false;
-    if (input_.read(WaitForever, fd)) return true;
-  }
+  return numeri::waitForFile(input_, fd, [&] { return look(screen); }, unbounded);
 }
 
 void LineTerminalDevice::finish(const Screen& screen) {

@@ -14,6 +14,7 @@
 #include "terminal_notice.h"
 #include "terminal_session.h"
 #include "terminal_signals.h"
+#include "terminal_wait.h"
 #include "terminal_window.h"
 #include "wake_up.h"
 
@@ -48,6 +49,16 @@ class TerminalDevice final : public Device {
   void adoptSize();
   void handleEvents(const Screen& screen);
   void present(const Screen& screen);
+  // Before each look at the keys: whether they may be taken now.
+  bool look(const Screen& screen) {
+    handleEvents(screen);
+    present(screen);
+    return fit_.fit() != Fit::TooSmall;
+  }
+  // A wait ends with the small-window notice, to take it away.
+  auto untilNoticeEnds() const {
+    return [this](int waitMs) { return fit_.untilNoticeEnds(waitMs, nanosecondsNow()); };
+  }
 
   Charset charset_;
   TerminalSession session_;
@@ -106,23 +117,7 @@ void TerminalDevice::present(const Screen& screen) {
 }
 
 KeyEvent TerminalDevice::nextKey(const Screen& screen, int timeoutMs) {
-  const std::int64_t start = nanosecondsNow();
-  for (;;) {
-    // Emptied before the flags are looked at: a signal after the look still wakes the wait.
-    drainWakeUps();
-    handleEvents(screen);
-    present(screen);
-    if (breakRequested()) return {KeyStatus::NotYet, {}};
-    if (fit_.fit() != Fit::TooSmall && input_.hasKey()) return {KeyStatus::Ready, input_.takeKey()};
-    if (input_.ended()) return {KeyStatus::Ended, {}};
-    int wait = WaitForever;
-    if (timeoutMs != WaitForever) {
-      const std::int64_t spent = (nanosecondsNow() - start) / 1'000'000;
-      wait = static_cast<int>(std::max<std::int64_t>(timeoutMs - spent, 0));
-      if (wait == 0 && !input_.midSequence()) return {KeyStatus::NotYet, {}};
-    }
-    input_.read(fit_.untilNoticeEnds(wait, nanosecondsNow()));
-  }
+  return waitForKey(input_, timeoutMs, [&] { return look(screen); }, untilNoticeEnds());
 }
 
 void TerminalDevice::showNow(const Screen& screen) {
@@ -131,14 +126,7 @@ void TerminalDevice::showNow(const Screen& screen) {
 }
 
 bool TerminalDevice::waitForFile(const Screen& screen, int fd) {
-  for (;;) {
-    // Emptied before the flags are looked at: a signal after the look still wakes the wait.
-    drainWakeUps();
-    handleEvents(screen);
-    present(screen);
-    if (breakRequested() || input_.ended()) return false;
-    if (input_.read(fit_.untilNoticeEnds(WaitForever, nanosecondsNow()), fd)) return true;
-  }
+  return numeri::waitForFile(input_, fd, [&] { return look(screen); }, untilNoticeEnds());
 }
 
 void TerminalDevice::screenChanged(const Screen& screen) {
