@@ -7,12 +7,9 @@
 
 #include "known_primes.h"
 #include "prime_table.h"
+#include "rounded_square_root.h"
 
 namespace numeri {
-
-// The square root of m (0 ≤ m) in floating point, rounded to the nearest
-// integer: at most 46341.
-std::int32_t roundedSquareRoot(std::int32_t m);
 
 // From the i-th prime of the table on, the index of the first that divides m
 // or exceeds lim. "Divides" is asked of the prime's reciprocal: a

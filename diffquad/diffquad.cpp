@@ -1,17 +1,11 @@
 #include "diffquad.h"
 
-#include <cmath>
-
 #include "ask_ancora.h"
 #include "cp437.h"
 #include "natural_number.h"
 #include "text_io.h"
 
 namespace numeri {
-
-std::int32_t roundedRoot(std::int32_t value) {
-  return static_cast<std::int32_t>(std::lround(std::sqrt(static_cast<double>(value))));
-}
 
 std::string_view diffquadRefusal(std::optional<std::int32_t> n) {
   const std::int32_t value = n.value_or(0);
@@ -51,7 +45,8 @@ void Diffquad::listExpressions(Console& console) {
   answer_.start(n_);
   // Where ² cannot be shown a plain 2 would make a false equation (4²-1² as
   // 42-12): the rows have room for ^2.
-  const std::string_view squared = console.shows("²"_cp[0]) ? "²"_cp : "^2";
+  constexpr std::uint8_t Squared = *unicodeToCp437(U'²');
+  const std::string_view squared = console.shows(Squared) ? "²"_cp : "^2";
   count_ = forEachExpression(n_, [&](std::int32_t a, std::int32_t b) {
     answer_.add(a, b);
     writeNumber(console, n_);

@@ -9,14 +9,12 @@
 #include "diffquad_line.h"
 #include "difference_answer.h"
 #include "program_basics.h"
+#include "rounded_square_root.h"
 
 namespace numeri {
 
 // The largest n whose largest square searched, ((n + 1) div 2)², fits in 32 bits.
 inline constexpr std::int32_t DiffquadMax = 92680;
-
-// The square root of value (0 ≤ value), rounded to the nearest integer.
-std::int32_t roundedRoot(std::int32_t value);
 
 // Calls found(a, b) for every way of writing n (1 ≤ n ≤ DiffquadMax) as
 // a² − b², by increasing a from the smallest a with a² ≥ n up to (n + 1) div 2;
@@ -24,12 +22,12 @@ std::int32_t roundedRoot(std::int32_t value);
 template <class Found>
 std::int16_t forEachExpression(std::int32_t n, Found&& found) {
   std::int16_t count = 0;
-  std::int32_t start = roundedRoot(n);
+  std::int32_t start = roundedSquareRoot(n);
   if (start * start < n) ++start;
   const std::int32_t last = (n + 1) / 2;
   for (std::int32_t a = start; a <= last; ++a) {
     const std::int32_t d = a * a - n;
-    const std::int32_t b = roundedRoot(d);
+    const std::int32_t b = roundedSquareRoot(d);
     if (b * b != d) continue;
     ++count;
     found(a, b);

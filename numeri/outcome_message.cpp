@@ -11,7 +11,9 @@ namespace numeri {
 
 namespace {
 
-// The program's own message, as the screen can show it.
+// The program's own message, as the screen can show it. Not screenText, which
+// marks a control character with '?': here it is a blank (a tab, say), so that
+// words still break at it and a line of controls alone says nothing.
 std::string utf8ToCp437(std::string_view utf8) {
   std::string text;
   Utf8Decoder decoder;
