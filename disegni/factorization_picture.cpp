@@ -98,7 +98,8 @@ void FactorizationAnswer::writePicture(std::string& out) const {
   }
   std::string last;
   appendNumber(last, rest);
-  drawNode(svg, Column, y, rest, primes.empty() ? paint::Node : paint::Leaf,
+  // A number that does not split stands alone, in the middle.
+  drawNode(svg, primes.size() < 2 ? Width / 2 : Column, y, rest, primes.empty() ? paint::Node : paint::Leaf,
            primes.empty() ? last : last + " è primo");
 
   // The factorization, as the line form writes it.

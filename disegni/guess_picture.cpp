@@ -1,6 +1,8 @@
 // indovina's picture: the numbers still possible, from 0 to 100 at the start
 // and after each answer, down to the one found; each question's number is
 // marked on its row.
+#include <algorithm>
+
 #include "data_table.h"
 #include "guess_answer.h"
 #include "svg_picture.h"
@@ -91,7 +93,9 @@ void GuessAnswer::writePicture(std::string& out) const {
   }
   std::string found = "il numero è ";
   appendNumber(found, number());
-  svg.text(x(number()) + unit / 2, axis + 36, found, paint::Marked);
+  // Under the number, as far as the picture's edges let it.
+  const double half = SvgPicture::markedWidth(found) / 2;
+  svg.text(std::clamp(x(number()) + unit / 2, half, Width - half), axis + 36, found, paint::Marked);
   svg.close();
 }
 

@@ -26,7 +26,9 @@ constexpr std::string_view Style =
     ".d-linea{stroke:#0000aa;stroke-width:1.5;fill:none}"
     ".d-cella{fill:#ffffff;stroke:#aaaaaa;stroke-width:1}"
     "path.d-segnato,line.d-segnato{fill:none}"
-    "text.d-segnato{fill:#aa0000;stroke:none;font:bold 14px sans-serif}"
+    // A marked text keeps a rim of the background, legible over the lines it crosses.
+    "text.d-segnato{fill:#aa0000;stroke:#ffffff;stroke-width:3px;stroke-linejoin:round;paint-order:stroke;"
+    "font:bold 14px sans-serif}"
     "</style>";
 
 }  // namespace
@@ -89,14 +91,17 @@ void SvgPicture::escaped(std::string_view text) {
   }
 }
 
-void SvgPicture::line(double x1, double y1, double x2, double y2, std::string_view paint) {
-  out_ += "<line";
-  attribute("x1", x1);
-  attribute("y1", y1);
-  attribute("x2", x2);
-  attribute("y2", y2);
+void SvgPicture::shape(std::string_view element, std::initializer_list<Attribute> attributes,
+                       std::string_view paint) {
+  out_ += '<';
+  out_ += element;
+  for (const auto& [name, value] : attributes) attribute(name, value);
   paintClass(paint);
   out_ += "/>";
+}
+
+void SvgPicture::line(double x1, double y1, double x2, double y2, std::string_view paint) {
+  shape("line", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}}, paint);
 }
 
 void SvgPicture::arrow(double x1, double y1, double x2, double y2, std::string_view paint) {
@@ -120,13 +125,7 @@ void SvgPicture::arrowHead(double x, double y, double dx, double dy, std::string
 }
 
 void SvgPicture::rect(double x, double y, double width, double height, std::string_view paint) {
-  out_ += "<rect";
-  attribute("x", x);
-  attribute("y", y);
-  attribute("width", width);
-  attribute("height", height);
-  paintClass(paint);
-  out_ += "/>";
+  shape("rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}, paint);
 }
 
 double SvgPicture::pillWidth(std::int64_t value) {
@@ -137,26 +136,25 @@ double SvgPicture::pillWidth(std::int64_t value) {
 
 void SvgPicture::numberPill(double x, double y, std::int64_t value, std::string_view paint) {
   const double width = pillWidth(value);
-  out_ += "<rect";
-  attribute("x", x - width / 2);
-  attribute("y", y - PillHeight / 2);
-  attribute("width", width);
-  attribute("height", PillHeight);
-  attribute("rx", PillHeight / 2);
-  paintClass(paint);
-  out_ += "/>";
+  shape("rect",
+        {{"x", x - width / 2}, {"y", y - PillHeight / 2}, {"width", width}, {"height", PillHeight},
+         {"rx", PillHeight / 2}},
+        paint);
   openText(x, y + 5, paint::Text);
   numberPart(value);
   closeText();
 }
 
+double SvgPicture::markedWidth(std::string_view text) {
+  // Bold letters of 14 units; a byte that continues a UTF-8 character is not one.
+  double width = 0;
+  for (const char ch : text)
+    if ((static_cast<unsigned char>(ch) & 0xc0) != 0x80) width += 9;
+  return width;
+}
+
 void SvgPicture::circle(double cx, double cy, double r, std::string_view paint) {
-  out_ += "<circle";
-  attribute("cx", cx);
-  attribute("cy", cy);
-  attribute("r", r);
-  paintClass(paint);
-  out_ += "/>";
+  shape("circle", {{"cx", cx}, {"cy", cy}, {"r", r}}, paint);
 }
 
 namespace {

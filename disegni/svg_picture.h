@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ class SvgPicture {
   static double pillWidth(std::int64_t value);
   void numberPill(double x, double y, std::int64_t value, std::string_view paint);
   void circle(double cx, double cy, double r, std::string_view paint);
+  // About how wide a text of paint::Marked is (UTF-8): a guess a little
+  // over its width, to keep it inside the picture.
+  static double markedWidth(std::string_view text);
   void text(double x, double y, std::string_view text, std::string_view paint,
             Anchor anchor = Anchor::Middle);
   // A text written in parts, with raised exponents among them.
@@ -86,6 +90,12 @@ class SvgPicture {
   void close();
 
  private:
+  struct Attribute {
+    std::string_view name;
+    double value;
+  };
+  // An element without content: <element name="value"... class="paint"/>.
+  void shape(std::string_view element, std::initializer_list<Attribute> attributes, std::string_view paint);
   void coordinate(double value);
   void attribute(std::string_view name, double value);
   void paintClass(std::string_view paint);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "chart_axes.h"
 #include "data_table.h"
@@ -78,6 +79,21 @@ std::string stepSaid(std::size_t step, std::int64_t value) {
   return text;
 }
 
+// A marked point's label on the level of y, beside the point at x: on the
+// side towards the middle of the plot, unless it does not fit there; under
+// the point where it fits on neither side.
+void labelBeside(SvgPicture& svg, double x, double y, std::string_view label) {
+  const double width = SvgPicture::markedWidth(label);
+  const bool rightFits = x + 10 + width <= Width;
+  const bool leftFits = x - 10 - width >= 0;
+  if (!leftFits && !rightFits) {
+    svg.text(std::clamp(x, width / 2, Width - width / 2), y, label, paint::Marked);
+  } else {
+    const bool left = leftFits && (x > Left + PlotWidth / 2 || !rightFits);
+    svg.text(left ? x - 10 : x + 10, y, label, paint::Marked, left ? Anchor::End : Anchor::Start);
+  }
+}
+
 void drawPlot(SvgPicture& svg, const ThreeNAnswer& answer, bool logarithmic) {
   const auto values = answer.values();
   const std::size_t highest = static_cast<std::size_t>(answer.highestStep());
@@ -105,12 +121,12 @@ void drawPlot(SvgPicture& svg, const ThreeNAnswer& answer, bool logarithmic) {
   appendNumber(label, values[highest]);
   label += " al passo ";
   appendNumber(label, static_cast<std::int64_t>(highest));
-  svg.text(x + (x > Width / 2 ? -10 : 10), y - 8, label, paint::Marked, x > Width / 2 ? Anchor::End : Anchor::Start);
+  labelBeside(svg, x, y + 5, label);
   if (answer.overflow()) {
     const double lastX = xOf(values.size() - 1, values.size());
     const double lastY = scale.y(values.back());
     svg.circle(lastX, lastY, 6, paint::Marked);
-    svg.text(lastX - 10, lastY + 20, "qui 3n+1 supererebbe 2147483647", paint::Marked, Anchor::End);
+    labelBeside(svg, lastX, lastY + 25, "qui 3n+1 supererebbe 2147483647");
   }
   svg.closeGroup();
 }
