@@ -47,23 +47,32 @@ const svg = document.querySelector('#figura svg');
 if (!svg) return null;
 return [...svg.querySelectorAll('.d-segno')].filter(m => m.closest('[display="none"]') === null).length;
 """
-SHOWN = "return !document.getElementById('disegni').hidden && numeriPagina.pictureComplete()"
-# What the page saves: the anchors it clicks, with their blobs read back as base64.
-CATCH_SAVES = """
-window.saved = [];
-HTMLAnchorElement.prototype.click = function () {
-  const name = this.download;
-  fetch(this.href).then(r => r.blob()).then(b => b.arrayBuffer()).then(buffer => {
-    let text = '';
-    for (const byte of new Uint8Array(buffer)) text += String.fromCharCode(byte);
-    saved.push({name, type: b_type(this.href), data: btoa(text)});
-  });
-};
-function b_type() { return ''; }
+# The texts of the picture shown that stand out of it or cover one another,
+# from the browser's own layout.
+TEXTS_OUT_OF_PLACE = """
+const svg = document.querySelector('#figura svg');
+const view = svg.viewBox.baseVal;
+const boxes = [...svg.querySelectorAll('text')].filter(t => t.closest('[display="none"]') === null).map(t => {
+  const b = t.getBBox();
+  return {text: t.textContent, left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height};
+});
+const faults = boxes.filter(b => b.left < -0.5 || b.top < -0.5 || b.right > view.width + 0.5
+                                 || b.bottom > view.height + 0.5).map(b => 'cut: ' + b.text);
+boxes.forEach((a, i) => boxes.slice(i + 1).forEach(b => {
+  if (a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1)
+    faults.push('over each other: ' + a.text + ' / ' + b.text);
+}));
+return faults;
 """
+# Answers at the edges of their pictures: a number alone, a sequence that
+# stops at once or at the top of its scale, the first and the last number.
+EDGES = [("fattori", "2147483647\n"), ("divisori", "13\n"), ("periodo", " 1\n12\n"), ("diffquad", "2\n"),
+         ("cubicifre", "1\n"), ("treenne", "8\n"), ("treenne", "113383\n"), ("treenne", "715827883\n"),
+         ("indovina", " nnnnnnn"), ("indovina", " ssssss")]
+SHOWN = "return !document.getElementById('disegni').hidden && numeriPagina.pictureComplete()"
 
 
-def answer(page, keys, shown_marks=True):
+def answer(page, keys):
     page.script(LISTEN)
     page.type(keys)
     page.wait(lambda: page.script("return drawings.length") >= 1, "the answer's picture")
@@ -84,6 +93,7 @@ class Pictures(BrowserTest):
                 self.assertTrue(caption.startswith(description), caption)
                 self.assertEqual(page.script("return document.querySelector('#figura svg desc').textContent"),
                                  caption)
+                self.assertEqual(page.script(TEXTS_OUT_OF_PLACE), [])
                 # A mark under the pointer says its value.
                 page.script("""
                     const mark = document.querySelector('#figura .d-segno');
@@ -98,8 +108,19 @@ class Pictures(BrowserTest):
                     subprocess.run([str(NATIVE_BIN / name), "--svg", str(file)] + arguments, check=True,
                                    stdout=subprocess.DEVNULL, cwd=str(NATIVE_BIN))
                     written = file.read_text(encoding="utf-8")
-                xml.dom.minidom.parseString(written.encode("utf-8"))
+                root = xml.dom.minidom.parseString(written.encode("utf-8")).documentElement
+                self.assertEqual((root.namespaceURI, root.tagName), ("http://www.w3.org/2000/svg", "svg"))
                 self.assertEqual(written, drawing["picture"])
+
+    def test_no_text_is_cut_by_the_edge_or_covers_another_on_either_scale(self):
+        for name, keys in EDGES:
+            with self.subTest(name + " " + keys.strip()):
+                page = self.open("#" + name)
+                answer(page, keys)
+                self.assertEqual(page.script(TEXTS_OUT_OF_PLACE), [])
+                if name == "treenne":
+                    page.script("document.getElementById('scala-log').click()")
+                    self.assertEqual(page.script(TEXTS_OUT_OF_PLACE), [])
 
     def test_the_menu_has_no_picture_and_each_program_starts_without_one(self):
         page = self.open("#fattori")
@@ -234,6 +255,9 @@ class Pictures(BrowserTest):
         print("period lengths to 63949: %.1f s, the key answered with %d known"
               % (time.monotonic() - started, known_at_key))
         self.assertLess(known_at_key, 63949)
+        # The chart keeps to the panel, which has its scroll bar by now.
+        self.assertEqual(page.script("const p = document.getElementById('disegni'); return p.scrollWidth - p.clientWidth"),
+                         0)
         self.assertIn("Per d = 63949 il periodo è lungo 63948.",
                       page.script("return document.getElementById('didascalia-lunghezze').textContent"))
 
@@ -248,6 +272,13 @@ class PicturesOnAPhone(BrowserTest):
         panel = page.script("return document.getElementById('disegni').getBoundingClientRect()")
         self.assertGreaterEqual(panel["top"], screen)
         self.assertLessEqual(panel["right"], 390)
+
+    def test_a_tall_picture_takes_the_width_of_the_phone(self):
+        # 24 expressions, some 1400 units high: the page scrolls rather than shrink its labels.
+        page = self.open("#diffquad")
+        answer(page, "45045\n")
+        self.assertAlmostEqual(page.script("return document.querySelector('#figura svg').getBoundingClientRect().width"),
+                               page.script("return document.getElementById('figura').clientWidth"), delta=1)
 
 
 if __name__ == "__main__":

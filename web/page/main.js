@@ -110,6 +110,7 @@ const periodLengths = addPeriodLengths({
   now: () => performance.now(),
   later: (f) => setTimeout(f, 0),
   afterUse: focus.toScreen,
+  observeSize: (target, listener) => new ResizeObserver(listener).observe(target),
 });
 preparePrinting({ window, document, sheet: element("stampa"), transcript, pictures });
 const keypadBox = element("tastierino");

@@ -17,9 +17,16 @@ const plain = (u, values) => values.map((value) => String(value));
 const DrawMilliseconds = 250;
 
 
+// A few points drawn as large as a handful of thousands would hide each other.
+function pointSize(count) {
+  return count <= 100 ? 7 : count <= 2000 ? 4 : 3;
+}
+
 // lengthOf(d): the module's length of the period of 1/d; shown(): whether
-// pictures are wanted, for no work to be done for a picture nobody sees.
-export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, later, afterUse }) {
+// pictures are wanted, for no work to be done for a picture nobody sees;
+// observeSize(element, listener): listener() after each change of the
+// element's size (a scroll bar that comes to the panel narrows the chart).
+export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, later, afterUse, observeSize }) {
   const { box, chart, caption, saveButton } = parts;
   const known = createKnownValues(lengthOf);
   let plot = null;
@@ -34,12 +41,24 @@ export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, la
     return [xs, lengths, marked];
   }
 
-  function makePlot() {
+  function size() {
     const width = Math.max(240, box.clientWidth - 8);
+    return { width, height: Math.round(width * 0.6) };
+  }
+  observeSize(box, () => {
+    if (plot !== null && plot.width !== size().width) plot.setSize(size());
+  });
+
+  function makePlot() {
+    const points = pointSize(typed);
+    // Half a point's room beyond the first and the last d and below 0, so
+    // that no point is cut by the chart's edge.
+    const margin = (min, max) => [min - (max - min + 1) * 0.06, max + (max - min + 1) * 0.06];
     return new uPlot({
-      width, height: Math.round(width * 0.6),
+      ...size(),
       title,
-      scales: { x: { time: false } },
+      scales: { x: { time: false, range: (u, min, max) => margin(min, max) },
+                y: { range: (u, min, max) => margin(0, Math.max(max, 1)) } },
       // Numbers as the dialogue writes them, without separators.
       axes: [{ label: "denominatore d", stroke: "#aaaaaa", grid: { stroke: "#333333" }, values: plain },
              { label: "lunghezza del periodo", stroke: "#aaaaaa", grid: { stroke: "#333333" }, size: 60,
@@ -50,9 +69,9 @@ export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, la
         { label: "d", value: (u, v) => (v === null || v === undefined ? "" : String(v)) },
         // Points only: thousands of them, drawn as one path.
         { label: "periodo di 1/d", stroke: "#5555ff", fill: "#5555ff", width: 0,
-          paths: uPlot.paths.points(), points: { show: false, size: 3, width: 0 } },
+          paths: uPlot.paths.points(), points: { show: false, size: points, width: 0 } },
         { label: "il d scritto", stroke: "#ffff55", fill: "#ffff55", width: 0,
-          paths: uPlot.paths.points(), points: { show: false, size: 10, width: 0 } },
+          paths: uPlot.paths.points(), points: { show: false, size: points + 7, width: 0 } },
       ],
     }, data(), chart);
   }
