@@ -165,6 +165,8 @@ class Access(BrowserTest):
         self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
         page = self.open("#fattori")
         page.wait_text("Che numero")
+        # The screen itself fits too, in its smallest rows.
+        self.assertLessEqual(page.script("return document.documentElement.scrollWidth"), 320, "the screen's side scroll")
         page.script("document.getElementById('testo-vista').click()")
         page.type("360\n")
         page.wait_text("Ancora")

@@ -1,6 +1,11 @@
 """The site served over http installs and works offline: its manifest and
-icons, its service worker, and the site loading with the server stopped;
-from file:// none of this is there."""
+icons, its service worker, the site loading with the server stopped, and the
+teacher's settings file from the server first and offline from its last
+copy; from file:// none of this is there."""
+import os
+import pathlib
+import shutil
+import tempfile
 import unittest
 
 from browser import SITE, BrowserTest, Site
@@ -49,6 +54,34 @@ class Offline(BrowserTest):
                 page.wait_text("Premi il tasto del programma|Che numero\\?")
         page.type("360\n")
         page.wait_row(10, "360 = 2 *3 *5")
+
+    def test_the_settings_file_comes_from_the_server_first_and_offline_from_its_last_copy(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        copy = pathlib.Path(folder.name) / "site"
+        shutil.copytree(SITE, copy)
+        settings = copy / "impostazioni.js"
+        signed = 'window.numeriImpostazioni = { firma: "%s" };\n'
+        site = Site(copy)
+        try:
+            page = self.page
+            settings.write_text(signed % "Prof. Rossi", encoding="utf-8")
+            page.open(site.url + "index.html#periodo")
+            page.wait_text("by Prof\\. Rossi")
+            self.assertTrue(self.driver.execute_async_script(WORKER_SCRIPT))
+            # A teacher's change, through the worker, shows at the next load.
+            settings.write_text(signed % "Prof. Bianchi", encoding="utf-8")
+            # Dated later than the copy before, which the server dates in whole seconds.
+            later = settings.stat().st_mtime + 10
+            os.utime(settings, (later, later))
+            self.driver.refresh()
+            page.wait_text("by Prof\\. Bianchi")
+        finally:
+            site.stop()
+        # A new visit, offline.
+        self.driver.get("about:blank")
+        page.open(site.url + "index.html#periodo")
+        page.wait_text("by Prof\\. Bianchi")
 
     def test_from_the_file_system_there_is_no_manifest_and_no_worker(self):
         page = self.page

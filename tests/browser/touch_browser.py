@@ -37,6 +37,8 @@ class Phone(BrowserTest):
         self.assertGreater(float(page.script(
             "return parseFloat(getComputedStyle(document.getElementById('schermo')).fontSize)")), 7.9)
         self.assertEqual(page.script("return document.getElementById('tastierino').hidden"), False)
+        self.assertEqual(page.script("return document.getElementById('tastiera').inputMode"), "none",
+                         "no system keyboard over the keypad")
         # Every key of the keypad has an Italian name.
         names = dict(page.script(KEYPAD_SCRIPT))
         self.assertEqual(names["−"], "Meno")
@@ -68,11 +70,15 @@ class Phone(BrowserTest):
 class Desktop(BrowserTest):
     def test_the_keypad_shows_only_when_asked_for(self):
         page = self.open_menu()
-        self.assertEqual(page.script("return document.getElementById('tastierino').hidden"), True)
+        shown = "return [document.getElementById('tastierino').hidden, document.getElementById('tastiera').inputMode]"
+        self.assertEqual(page.script(shown), [True, ""])
         self.driver.find_element("id", "tastierino-mostra").click()
-        self.assertEqual(page.script("return document.getElementById('tastierino').hidden"), False)
+        # The system's keyboard stays away while the keypad shows, and comes back with it hidden.
+        self.assertEqual(page.script(shown), [False, "none"])
         self.assertEqual(self.driver.find_element("id", "tastierino-mostra").get_attribute("aria-pressed"), "true")
         self.assertEqual(page.script("return document.activeElement.id"), "tastiera")
+        self.driver.find_element("id", "tastierino-mostra").click()
+        self.assertEqual(page.script(shown), [True, ""])
 
 
 if __name__ == "__main__":

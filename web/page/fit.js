@@ -3,7 +3,8 @@ import { Columns, Rows } from "./screen.js";
 
 const CellWidthEm = 1233 / 2048; // the font's advance
 export const CellHeightEm = 1.17; // --riga in pagina.css
-const SmallestRow = 8;
+// At 320 CSS pixels (a narrow window, or 400% zoom) the 80 columns still fit.
+const SmallestRow = 7;
 const Margin = { width: 16, height: 24 };
 
 // Rows a whole number of the screen's own pixels high (pixelRatio of them

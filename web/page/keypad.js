@@ -21,7 +21,7 @@ export const NarrowMedia = "(max-width: 40rem)";
 // Where the keypad shows by itself: a finger for a pointer, or a narrow window.
 export const TouchMedia = `(pointer: coarse), ${NarrowMedia}`;
 
-export function createKeypad({ document, window, box, owners, device, bar, onToggle }) {
+export function createKeypad({ document, window, box, typing, owners, device, bar, onToggle }) {
   for (const { text, key, label } of KeypadKeys) {
     const button = document.createElement("button");
     button.type = "button";
@@ -46,6 +46,10 @@ export function createKeypad({ document, window, box, owners, device, bar, onTog
   });
   function render() {
     box.hidden = !shown;
+    // A tap on the screen focuses the typing box: with the keypad there, the
+    // system's keyboard must not come up over it.
+    if (shown) typing.setAttribute("inputmode", "none");
+    else typing.removeAttribute("inputmode");
     document.documentElement.classList.toggle("tocco", touch.matches);
     toggle.setAttribute("aria-pressed", String(shown));
     onToggle();

@@ -116,7 +116,8 @@ preparePrinting({ window, document, sheet: element("stampa"), transcript, pictur
 const keypadBox = element("tastierino");
 fit = fitToWindow({ window, document, screen: screenBox, below: [element("barra"), keypadBox],
                    besideWidth: () => textView.besideWidth() + pictures.besideWidth(), scale: () => size });
-createKeypad({ document, window, box: keypadBox, owners, device, bar, onToggle: () => fit() });
+createKeypad({ document, window, box: keypadBox, typing: input, owners, device, bar,
+               onToggle: () => fit() });
 
 // A tap on a menu line starts its program.
 screenBox.addEventListener("pointerup", (event) => {

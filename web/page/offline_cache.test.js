@@ -13,6 +13,11 @@ function fakeCaches() {
       const store = stores.get(name);
       return {
         addAll: async (files) => files.forEach((file) => store.set(file, "answer " + file)),
+        add: async (file) => {
+          if (file === "mancante.js") throw new Error("404");
+          store.set(file, "answer " + file);
+        },
+        put: async (request, answer) => store.set(request.replace(/\?.*$/, ""), answer),
         match: async (request) => store.get(request.replace(/\?.*$/, "")),
       };
     },
@@ -47,4 +52,47 @@ test("a new version takes over with a cache of its own and the older ones go", a
   await offline.activate();
   assert.deepEqual([...caches.stores.keys()], ["altro-sito", "numeri-v2"]);
   assert.equal(await offline.respond("./"), "answer ./");
+});
+
+// The network by hand: what it answers now, or null when the site cannot be reached.
+function fakeNetwork() {
+  const network = { body: null, fetched: [] };
+  network.fetch = async (request, init = {}) => {
+    network.fetched.push(request);
+    network.asked = init.cache;
+    if (network.body === null) throw new TypeError("Failed to fetch");
+    const answer = { ok: true, body: network.body };
+    return { ...answer, clone: () => answer };
+  };
+  return network;
+}
+
+test("the settings file comes from the network first, and offline from the last answer kept", async () => {
+  const network = fakeNetwork();
+  const offline = createOfflineCache({ caches: fakeCaches(), fetch: network.fetch, version: "v1",
+                                       files: ["index.html"], fresh: ["impostazioni.js"] });
+  await offline.install();
+  // Offline before any visit: the copy the version was installed with.
+  await assert.rejects(offline.respond("altro.js"));
+  assert.equal(await offline.respond("impostazioni.js"), "answer impostazioni.js");
+  network.body = "firma: Prof. Rossi";
+  assert.equal((await offline.respond("http://scuola.example/numeri/impostazioni.js?v=2")).body,
+               "firma: Prof. Rossi");
+  network.body = "firma: Prof. Bianchi";
+  assert.equal((await offline.respond("impostazioni.js")).body, "firma: Prof. Bianchi");
+  assert.equal(network.asked, "no-cache", "asked of the server, not of the browser's cache");
+  network.body = null;
+  assert.deepEqual(await offline.respond("impostazioni.js"), { ok: true, body: "firma: Prof. Bianchi" });
+  // The site's own files stay the cache's.
+  assert.equal(await offline.respond("index.html"), "answer index.html");
+  assert.deepEqual(network.fetched.filter((request) => request.includes("index")), []);
+});
+
+test("a site without the settings file still installs, and offline it has none", async () => {
+  const network = fakeNetwork();
+  const offline = createOfflineCache({ caches: fakeCaches(), fetch: network.fetch, version: "v1",
+                                       files: ["index.html"], fresh: ["mancante.js"] });
+  await offline.install();
+  assert.equal(await offline.respond("index.html"), "answer index.html");
+  await assert.rejects(offline.respond("mancante.js"), TypeError);
 });

@@ -5,8 +5,9 @@ import { SiteFiles, Version } from "numeri-site-files";
 
 import { createOfflineCache } from "./offline_cache.js";
 
-const offline = createOfflineCache({ caches, fetch: (request) => fetch(request), version: Version,
-                                     files: SiteFiles });
+// The settings file, which a teacher edits in the published site.
+const offline = createOfflineCache({ caches, fetch: (request, init) => fetch(request, init), version: Version,
+                                     files: SiteFiles, fresh: ["impostazioni.js"] });
 
 self.addEventListener("install", (event) => {
   event.waitUntil(offline.install().then(() => self.skipWaiting()));
