@@ -120,6 +120,7 @@ function(numeri_script_tests label library)
     set_tests_properties(${label}.${name} PROPERTIES
       LABELS ${label}
       TIMEOUT 120
+      SKIP_RETURN_CODE 77
       ENVIRONMENT "BIN=${NUMERI_BIN_DIR};${prefix}_LIB=${CMAKE_CURRENT_SOURCE_DIR}/${library};LC_ALL=C.UTF-8")
   endforeach()
 endfunction()
