@@ -80,6 +80,14 @@ def answer(page, keys):
     return page.script("return drawings[drawings.length - 1]")
 
 
+def assert_tall_picture_takes_the_width(test):
+    # 24 expressions, some 1400 units high: the panel or the page scrolls rather than shrink its labels.
+    page = test.open("#diffquad")
+    answer(page, "45045\n")
+    test.assertAlmostEqual(page.script("return document.querySelector('#figura svg').getBoundingClientRect().width"),
+                           page.script("return document.getElementById('figura').clientWidth"), delta=1)
+
+
 class Pictures(BrowserTest):
     browser_options = {"width": 1366, "height": 768}
 
@@ -121,6 +129,9 @@ class Pictures(BrowserTest):
                 if name == "treenne":
                     page.script("document.getElementById('scala-log').click()")
                     self.assertEqual(page.script(TEXTS_OUT_OF_PLACE), [])
+
+    def test_a_tall_picture_takes_the_width_of_the_panel(self):
+        assert_tall_picture_takes_the_width(self)
 
     def test_the_menu_has_no_picture_and_each_program_starts_without_one(self):
         page = self.open("#fattori")
@@ -274,11 +285,7 @@ class PicturesOnAPhone(BrowserTest):
         self.assertLessEqual(panel["right"], 390)
 
     def test_a_tall_picture_takes_the_width_of_the_phone(self):
-        # 24 expressions, some 1400 units high: the page scrolls rather than shrink its labels.
-        page = self.open("#diffquad")
-        answer(page, "45045\n")
-        self.assertAlmostEqual(page.script("return document.querySelector('#figura svg').getBoundingClientRect().width"),
-                               page.script("return document.getElementById('figura').clientWidth"), delta=1)
+        assert_tall_picture_takes_the_width(self)
 
 
 if __name__ == "__main__":

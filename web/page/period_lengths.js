@@ -51,8 +51,8 @@ export function addPeriodLengths({ parts, events, lengthOf, shown, save, now, la
 
   function makePlot() {
     const points = pointSize(typed);
-    // Half a point's room beyond the first and the last d and below 0, so
-    // that no point is cut by the chart's edge.
+    // A little room beyond the first and the last d, below 0 and above the
+    // longest period, so that no point is cut by the chart's edge.
     const margin = (min, max) => [min - (max - min + 1) * 0.06, max + (max - min + 1) * 0.06];
     return new uPlot({
       ...size(),
