@@ -106,7 +106,6 @@ for ((i = 0; i < ${#cases[@]}; i += 6)); do
   e2e_exit_status >/dev/null
 
   e2e_run "cd $E2E_DIR/damaged; $in_locale fattori; cd -"
-  e2e_wait "${cases[i + 5]:0:70}"
-  e2e_screen | tr -d '\n' | grep -qF -- "${cases[i + 5]}" || e2e_fail "no '${cases[i + 5]}'"
+  e2e_wait_joined "${cases[i + 5]}"
   e2e_exit_status >/dev/null
 done

@@ -118,7 +118,8 @@ e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
 
 e2e_screen_has() { e2e_screen | grep -q "$@"; }
 
-e2e_joined_screen_has() { e2e_screen | tr -d '\n' | grep -qF -- "$1"; }
+# -J: the rows a line wrapped over as that one line, its blanks kept.
+e2e_joined_screen_has() { e2e_tmux capture-pane -p -J -t "$E2E_TARGET" | grep -qF -- "$1"; }
 
 e2e_wait() { e2e_poll "${2:-10}" "did not see '$1' within ${2:-10}s" e2e_screen_has -F -- "$1"; }
 

@@ -65,12 +65,13 @@ for ((i = 0; i < ${#cases[@]}; i += 6)); do
   iconv -f "$encoding" -t UTF-8 "$HL_ERR.raw" >"$HL_ERR"
   expect_error "${cases[i + 5]}"
   # The menu quotes the same message, read in the locale's set, in its box:
-  # where its rows break depends on the length of the scratch folder's path,
-  # so the rows are read joined, without the frame.
+  # where its rows break (between words, or inside a path longer than a row)
+  # depends on the scratch folder's path, so the box is read without its
+  # frame and its blanks.
   hl_input '1e'
   run_in "$locale" "$encoding" "$HL_DIR/damaged/numeri"
-  boxed="$(sed -E 's/^. *//; s/ *.$//' "$HL_OUT" | tr '\n' ' ')"
-  [[ "$boxed" == *"${cases[i + 5]}"* ]] || hl_fail "the menu does not quote '${cases[i + 5]}'"
+  boxed="$(sed -E 's/^.//; s/.$//' "$HL_OUT" | tr -d ' \n')"
+  [[ "$boxed" == *"${cases[i + 5]// /}"* ]] || hl_fail "the menu does not quote '${cases[i + 5]}'"
 done
 
 # No locale at all is the C locale.
