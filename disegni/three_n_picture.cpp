@@ -80,8 +80,9 @@ std::string stepSaid(std::size_t step, std::int64_t value) {
 }
 
 // A marked point's label on the level of y, beside the point at x: on the
-// side towards the middle of the plot, unless it does not fit there; under
-// the point where it fits on neither side.
+// side towards the middle of the plot, unless it does not fit there; centred
+// on x, as far as the edges let it, where it fits on neither side (the
+// caller puts that level under the point).
 void labelBeside(SvgPicture& svg, double x, double y, std::string_view label) {
   const double width = SvgPicture::markedWidth(label);
   const bool rightFits = x + 10 + width <= Width;
