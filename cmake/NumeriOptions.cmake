@@ -10,9 +10,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fvect-cost-model=dynamic)
 endif()
 # emscripten leaves C++ exceptions off unless asked; the programs unwind with them.
+# The byte loops of long output take WebAssembly's 128-bit SIMD (in Chrome and
+# Firefox since 2021, Safari since 16.4 in 2023; console/wasm_byte_loops.h),
+# and memcpy its bulk memory copy (older still).
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  add_compile_options(-fexceptions -msimd128 -mbulk-memory)
+  add_link_options(-fexceptions -msimd128 -mbulk-memory)
 endif()
 
 # numeri_build_tool(TARGET): a tool run at build time. In the browser build it

@@ -14,9 +14,12 @@ struct RowText {
 
   RowText(const Row& row, int written, int cursorColumn = 0) {
     length = textLength(row, written);
-    for (int i = 0; i < length; ++i) {
-      const std::uint8_t ch = row[static_cast<std::size_t>(i)].ch;
-      chars[static_cast<std::size_t>(i)] = ch == 0 ? ' ' : static_cast<char>(ch);
+    // The usual row, printable ASCII, holds no NUL to turn into a blank.
+    if (!copyPrintableAscii(row, chars.data())) {
+      for (int i = 0; i < length; ++i) {
+        const std::uint8_t ch = row[static_cast<std::size_t>(i)].ch;
+        chars[static_cast<std::size_t>(i)] = ch == 0 ? ' ' : static_cast<char>(ch);
+      }
     }
     if (length == 0) return;
     for (; length < cursorColumn - 1; ++length) chars[static_cast<std::size_t>(length)] = ' ';
@@ -69,12 +72,16 @@ void DialogueLines::sayRow(int row, std::string_view text, bool cursorHere, Line
     before.length = 0;
     return;
   }
-  endOpenLine(out);
-  // One blank line stands for the blank rows between two rows of text.
-  if (saidAny_ && row > lastSaid_ + 1 && blankBetween(lastSaid_, row)) out.endLine();
+  beginLine(row, out);
   out.addText(text);
   before.set(text);
   open_ = row;
+}
+
+void DialogueLines::beginLine(int row, LineListener& out) {
+  endOpenLine(out);
+  // One blank line stands for the blank rows between two rows of text.
+  if (saidAny_ && row > lastSaid_ + 1 && blankBetween(lastSaid_, row)) out.endLine();
   lastSaid_ = row;
   saidAny_ = true;
 }
@@ -105,7 +112,14 @@ void DialogueLines::finish(const Screen& screen, LineListener& out) {
 
 void DialogueLines::rowLeftScreen(const Row& row, int length, LineListener& out) {
   const RowText now(row, length);
-  sayRow(1, now.text(), false, out);
+  if (said(1).length == 0 && now.length > 0) {
+    // Nothing of it said yet, the usual row of a long output: a line at once,
+    // not kept here, as it leaves.
+    beginLine(1, out);
+    out.addLine(now.text());
+  } else {
+    sayRow(1, now.text(), false, out);
+  }
   if (open_ == 1) endOpenLine(out);
   said(1).length = 0;
   top_ = (top_ + 1) % ScreenRows;

@@ -22,6 +22,12 @@ class LineListener {
   // Takes the last count characters of the open line back (a Backspace).
   virtual void eraseText(int count) = 0;
   virtual void endLine() = 0;
+  // A whole line at once, on an open line that holds nothing new: the rows of
+  // a long output come this way.
+  virtual void addLine(std::string_view text) {
+    addText(text);
+    endLine();
+  }
 
  protected:
   ~LineListener() = default;
@@ -53,6 +59,9 @@ class DialogueLines {
 
   SaidRow& said(int row) { return said_[static_cast<std::size_t>((top_ + row - 1) % ScreenRows)]; }
   bool blankBetween(int below, int above);
+  // What comes before a line begun on this row: the open line's end, and one
+  // blank line for the blank rows above it.
+  void beginLine(int row, LineListener& out);
   // cursorHere: the cursor stands on the row, so that a shorter text is an
   // erase of what was typed.
   void sayRow(int row, std::string_view text, bool cursorHere, LineListener& out);

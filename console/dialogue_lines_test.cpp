@@ -113,6 +113,19 @@ TEST(DialogueLines, ScrolledRowsAreSaidAsTheyLeaveAndNotAgain) {
   EXPECT_EQ(said.wait(), "");
 }
 
+TEST(DialogueLines, RowsThatLeaveUnsaidGoWholeWithNulAsABlank) {
+  // crivello's blanked numbers are NUL cells; box lines go as they are.
+  Said said;
+  said.screen.writeText(std::string_view("12\0\0 15", 7));
+  said.screen.newLine();
+  said.screen.writeText("\xC9\xCD\xBB");
+  said.screen.newLine();
+  said.screen.newLine();
+  said.screen.writeText(std::string(80, '7'));
+  said.screen.clear();
+  EXPECT_EQ(said.out, "12   15\n\xC9\xCD\xBB\n\n" + std::string(80, '7') + "\n");
+}
+
 TEST(DialogueLines, ARowWrittenAgainIsSaidAgainOnALineOfItsOwn) {
   Said said;
   for (int i = 0; i < 3; ++i) said.screen.writeText(std::string(80, 'a' + i));

@@ -18,6 +18,10 @@ int textLength(const Row& row, int length) {
 }
 
 bool copyPrintableAscii(const Row& row, char* out) {
+#if defined(__wasm_simd128__)
+  static_assert(ScreenColumns % 16 == 0);
+  return wasm::copyPrintableAscii(reinterpret_cast<const std::uint8_t*>(row.data()), ScreenColumns / 16, out);
+#else
   std::uint8_t unusual = 0;
   for (std::size_t i = 0; i < row.size(); ++i) {
     const std::uint8_t ch = row[i].ch;
@@ -25,6 +29,7 @@ bool copyPrintableAscii(const Row& row, char* out) {
     unusual |= static_cast<std::uint8_t>(!isPrintableAscii(ch));
   }
   return unusual == 0;
+#endif
 }
 
 std::string trimmedText(const Row& row, int length) {

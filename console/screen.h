@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "wasm_byte_loops.h"
+
 namespace numeri {
 
 inline constexpr int ScreenColumns = 80;
@@ -32,6 +34,7 @@ struct Cell {
 };
 
 using Row = std::array<Cell, ScreenColumns>;
+static_assert(sizeof(Cell) == 2 && sizeof(Row) == 2 * ScreenColumns, "cells are copied as bytes");
 
 // Told of every row that leaves the screen: each row scrolled off the top, and
 // on a clear the rows up to the last one holding text. Cells from column
@@ -104,8 +107,14 @@ class Screen {
   void putInRow(std::string_view text) {
     const int s = slot(row_);
     Cell* cells = rows_[s].data() + (column_ - 1);
-    for (const char ch : text) *cells++ = Cell{static_cast<std::uint8_t>(ch), attribute_};
     column_ += static_cast<int>(text.size());
+#if defined(__wasm_simd128__)
+    const std::size_t wide = wasm::putCells(text.data(), text.size(), attribute_,
+                                            reinterpret_cast<std::uint8_t*>(cells));
+    cells += wide;
+    text.remove_prefix(wide);
+#endif
+    for (const char ch : text) *cells++ = Cell{static_cast<std::uint8_t>(ch), attribute_};
     if (column_ - 1 > written_[s]) written_[s] = static_cast<std::uint8_t>(column_ - 1);
   }
   void writeWrapping(std::string_view text);

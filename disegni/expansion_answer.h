@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "answer.h"
+#include "wasm_byte_loops.h"
 
 namespace numeri {
 
@@ -22,14 +23,16 @@ class ExpansionAnswer final : public Answer {
     written_ = 0;
     counts_.fill(0);
   }
-  // digits: the characters '0'..'9'.
   // The next digits written ('0'..'9'); a long expansion gives millions of
-  // them, so each costs one count.
+  // them, so each costs one count, and in the page sixteen cost one step.
   void addDigits(std::string_view digits) {
     const auto kept = static_cast<std::size_t>(written_);
     if (kept < firstDigits_.size())
       digits.copy(firstDigits_.data() + kept, firstDigits_.size() - kept);
     written_ += static_cast<std::int32_t>(digits.size());
+#if defined(__wasm_simd128__)
+    digits.remove_prefix(wasm::countDigits(digits, counts_));
+#endif
     for (const char digit : digits) ++counts_[static_cast<std::size_t>(digit - '0')];
   }
 

@@ -46,6 +46,18 @@ void Announcer::endLine() {
   openContinued_ = false;
 }
 
+void Announcer::addLine(std::string_view text) {
+  if (openLength_ > 0) {
+    LineListener::addLine(text);
+    return;
+  }
+  // As addText then endLine, without the copy into the open line.
+  text = text.substr(0, ScreenColumns);
+  if (saysSomething(text)) keep(Line::Kind::Said, text, openContinued_);
+  openSaid_ = 0;
+  openContinued_ = false;
+}
+
 void Announcer::keep(Line::Kind kind, std::string_view text, bool continued) {
   Line* line = &last_;
   if (lineCount_ < MostLines)

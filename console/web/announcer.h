@@ -24,6 +24,7 @@ class Announcer final : public LineListener {
   void addText(std::string_view text) override;
   void eraseText(int count) override;
   void endLine() override;
+  void addLine(std::string_view text) override;
 
   // The spoken form of an answer the program has just written: said in place
   // of the lines written since the last wait, except the end of a line begun

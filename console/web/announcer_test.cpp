@@ -120,5 +120,44 @@ TEST(Announcer, AnAnswerAfterLongOutputLeavesNoneOfIt) {
             "Ancora? s o n");
 }
 
+TEST(Announcer, ALineGivenWholeIsSaidAsItsTextAndItsEnd) {
+  // Each case: what comes before the line, then what is said at the wait.
+  using Step = void (*)(LineListener&, Announcer&);
+  const struct {
+    const char* name;
+    Step before;
+  } cases[] = {
+      {"nothing", [](LineListener&, Announcer&) {}},
+      {"an open line", [](LineListener& out, Announcer&) { out.addText("Che numero? "); }},
+      {"an open line said", [](LineListener& out, Announcer& said) {
+         out.addText("Che numero? ");
+         said.take();
+       }},
+      {"an open line said and erased", [](LineListener& out, Announcer& said) {
+         out.addText("36");
+         said.take();
+         out.eraseText(2);
+       }},
+      {"a screen's worth of lines", [](LineListener& out, Announcer&) {
+         for (int i = 0; i < Announcer::MostLines + 3; ++i) {
+           out.addText("riga");
+           out.endLine();
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    Announcer whole;
+    Announcer inParts;
+    c.before(whole, whole);
+    c.before(inParts, inParts);
+    for (const char* line : {"360 = 2 *3 *5", "\xC9\xCD\xBB", "  "}) {
+      whole.addLine(line);
+      inParts.addText(line);
+      inParts.endLine();
+    }
+    EXPECT_EQ(whole.take(), inParts.take()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace numeri

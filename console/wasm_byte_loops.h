@@ -1,0 +1,73 @@
+// The byte loops of long output sixteen bytes a step with WebAssembly's
+// 128-bit SIMD, for the browser edition: clang's vectorizer leaves them a byte
+// at a time there (a cell is two bytes, and WebAssembly lacks the interleaving
+// loads and stores it looks for; a count of each digit is a scatter), where
+// GCC widens the plain loops natively. Each caller's plain loop does the rest.
+#pragma once
+
+#if defined(__wasm_simd128__)
+
+#include <wasm_simd128.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace numeri::wasm {
+
+// Writes count / 16 * 16 cells of chars in attribute; returns how many.
+inline std::size_t putCells(const char* chars, std::size_t count, std::uint8_t attribute,
+                            std::uint8_t* cells) {
+  const v128_t colour = wasm_i8x16_splat(static_cast<std::int8_t>(attribute));
+  std::size_t done = 0;
+  for (; done + 16 <= count; done += 16) {
+    const v128_t text = wasm_v128_load(chars + done);
+    wasm_v128_store(cells + 2 * done, wasm_i8x16_shuffle(text, colour, 0, 16, 1, 16, 2, 16, 3, 16,
+                                                         4, 16, 5, 16, 6, 16, 7, 16));
+    wasm_v128_store(cells + 2 * done + 16, wasm_i8x16_shuffle(text, colour, 8, 16, 9, 16, 10, 16, 11,
+                                                              16, 12, 16, 13, 16, 14, 16, 15, 16));
+  }
+  return done;
+}
+
+// Copies the characters of 16 * blocks cells to out; whether all of them
+// are printable ASCII (0x20..0x7E).
+inline bool copyPrintableAscii(const std::uint8_t* cells, std::size_t blocks, char* out) {
+  v128_t unusual = wasm_i8x16_splat(0);
+  for (std::size_t i = 0; i < blocks; ++i) {
+    const v128_t chars = wasm_i8x16_shuffle(wasm_v128_load(cells + 32 * i), wasm_v128_load(cells + 32 * i + 16),
+                                            0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    wasm_v128_store(out + 16 * i, chars);
+    const v128_t fromBlank = wasm_i8x16_sub(chars, wasm_i8x16_splat(0x20));
+    unusual = wasm_v128_or(unusual, wasm_u8x16_ge(fromBlank, wasm_i8x16_splat(0x7F - 0x20)));
+  }
+  return !wasm_v128_any_true(unusual);
+}
+
+// Adds to counts[v] how often the digit '0' + v occurs in the first
+// size / 16 * 16 of digits; returns how many were counted.
+inline std::size_t countDigits(std::string_view digits, std::array<std::int32_t, 10>& counts) {
+  std::size_t done = 0;
+  while (digits.size() - done >= 16) {
+    // A byte lane counts up to 255 steps.
+    const std::size_t steps = std::min<std::size_t>((digits.size() - done) / 16, 255);
+    std::array<v128_t, 10> lanes{};
+    for (std::size_t step = 0; step < steps; ++step, done += 16) {
+      const v128_t chunk = wasm_v128_load(digits.data() + done);
+      for (std::size_t v = 0; v < lanes.size(); ++v)
+        lanes[v] = wasm_i8x16_sub(lanes[v], wasm_i8x16_eq(chunk, wasm_i8x16_splat(static_cast<std::int8_t>('0' + v))));
+    }
+    for (std::size_t v = 0; v < lanes.size(); ++v) {
+      const v128_t sums = wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(lanes[v]));
+      counts[v] += wasm_i32x4_extract_lane(sums, 0) + wasm_i32x4_extract_lane(sums, 1) +
+                   wasm_i32x4_extract_lane(sums, 2) + wasm_i32x4_extract_lane(sums, 3);
+    }
+  }
+  return done;
+}
+
+}  // namespace numeri::wasm
+
+#endif
