@@ -37,6 +37,7 @@ import { followProgramInTitle } from "./title.js";
 import { createTranscript } from "./transcript.js";
 import { listenToTyping } from "./typing.js";
 import { createVoice } from "./voice.js";
+import { abortNotice } from "./wasm_support.js";
 
 const element = (id) => document.getElementById(id);
 const screenBox = element("schermo");
@@ -173,7 +174,7 @@ window.Module = Object.assign(numeriModule, {
     focus.toScreen();
     events.emit(PageEvents.ready);
   },
-  onAbort: () => bar.say("numeri si è fermato per un errore: ricarica la pagina."),
+  onAbort: () => bar.say(abortNotice()),
 });
 
 // For the tests and the benchmark.
