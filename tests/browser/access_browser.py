@@ -167,6 +167,9 @@ class Access(BrowserTest):
         page.wait_text("Che numero")
         # The screen itself fits too, in its smallest rows.
         self.assertLessEqual(page.script("return document.documentElement.scrollWidth"), 320, "the screen's side scroll")
+        self.assertEqual(page.script("return Array.from(document.querySelectorAll('#tastierino button'))"
+                                     ".filter(b => b.scrollWidth > b.clientWidth).map(b => b.textContent)"), [],
+                         "keypad labels wider than their keys")
         page.script("document.getElementById('testo-vista').click()")
         page.type("360\n")
         page.wait_text("Ancora")
