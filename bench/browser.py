@@ -7,7 +7,12 @@ drawn meanwhile; the break key's response during long output; the largest
 picture, divisori's 1600 cells, as the frames it goes in over; periodo's
 period lengths up to 63949; the site's size on disk and compressed.
 
-Usage: browser.py --bin BUILD/bin --site SITE [--runs N]
+Usage: browser.py --bin BUILD/bin --site SITE [--runs N] [--against OTHER_SITE]
+
+With --against, only sviluppo's figures, for both sites side by side: each
+site in a browser of its own, warmed by two expansions, the two taking turns
+with each other and with the native program and the plain loop, which keeps
+a shared machine's swings of load out of the comparison.
 """
 import argparse
 import gzip
@@ -77,32 +82,80 @@ def wait_key_wait_after(page, mark):
                      seconds=120) and page.script(script)
 
 
-def sviluppo(site, page, bin_dir, runs, digits):
-    """Medians of the milliseconds from Enter to the program's next wait for a
-    key (the last digits are drawn right before it), of the native whole
-    process and of the naive loop, taking turns, and the frames a second in
-    the page meanwhile."""
+def open_sviluppo(site, page):
     page.open(site.url + "index.html#sviluppo")
     page.wait_text("Premi un tasto")
     page.script(MARK_KEYS)
+
+
+def expansion(page, digits):
+    """The milliseconds from Enter to the program's next wait for a key (the
+    last digits are drawn right before it) for 1/7 to digits, and the frames
+    a second meanwhile; the program then asks for the next fraction."""
+    page.type("1\n7\n%d" % digits)
+    page.wait_text("Quante cifre decimali\\? %d" % digits)
+    frames = page.script("return numeriPagina.frames()")
+    page.script("window.benchEnter = null")
+    page.type("\n")
+    elapsed = wait_key_wait_after(page, "window.benchEnter")
+    rate = (page.script("return numeriPagina.frames()") - frames) / elapsed * 1000
+    page.type("s")
+    page.wait_text("Numeratore\\?$")
+    return elapsed, rate
+
+
+def sviluppo(site, page, bin_dir, runs, digits):
+    """Medians of expansion's milliseconds, of the native whole process and of
+    the naive loop, taking turns, and the frames a second in the page."""
+    open_sviluppo(site, page)
     times, natives, naives, rates = [], [], [], []
     for _ in range(runs):
-        page.type("1\n7\n%d" % digits)
-        page.wait_text("Quante cifre decimali\\? %d" % digits)
-        frames = page.script("return numeriPagina.frames()")
-        page.script("window.benchEnter = null")
-        page.type("\n")
-        elapsed = wait_key_wait_after(page, "window.benchEnter")
+        elapsed, rate = expansion(page, digits)
         times.append(elapsed)
-        rates.append((page.script("return numeriPagina.frames()") - frames) / elapsed * 1000)
-        page.type("s")
-        page.wait_text("Numeratore\\?$")
+        rates.append(rate)
         natives.append(native_sviluppo(bin_dir, digits))
         naive, length = page.script(NAIVE_LOOP, digits)
         assert length == digits
         naives.append(naive)
     median = statistics.median
     return median(times), median(natives), median(naives), median(rates)
+
+
+def side_by_side(sites, bin_dir, runs, digits):
+    """Medians of expansion's milliseconds in each site, each in a browser of
+    its own warmed by two expansions, taking turns with each other, the
+    native whole process and the naive loop (in the first site's page)."""
+    servers = [browser.Site(site) for site in sites]
+    pages = [browser.Page(browser.start_browser()) for _ in sites]
+    times = [[] for _ in sites]
+    natives, naives = [], []
+    try:
+        for server, page in zip(servers, pages):
+            open_sviluppo(server, page)
+            expansion(page, digits)
+            expansion(page, digits)
+        for _ in range(runs):
+            for page, kept in zip(pages, times):
+                kept.append(expansion(page, digits)[0])
+            natives.append(native_sviluppo(bin_dir, digits))
+            naives.append(pages[0].script(NAIVE_LOOP, digits)[0])
+    finally:
+        for page in pages:
+            page.driver.quit()
+        for server in servers:
+            server.stop()
+    median = statistics.median
+    return [median(kept) for kept in times], median(natives), median(naives)
+
+
+def compare(args):
+    """Two builds' sites side by side: --site, then --against."""
+    print("| sviluppo 1/7 (median of %d runs) | %s | %s |" % (args.runs, args.site, args.against))
+    print("| --- | ---: | ---: |")
+    for digits in (10**6, 10**7):
+        (this, other), native, naive = side_by_side([args.site, args.against], args.bin, args.runs, digits)
+        cells = ["%.1f ms, %.2fx native, the plain loop %.2fx as long" % (t, t / native, naive / t) for t in (this, other)]
+        print("| %d digits (native %.1f ms, the plain loop %.1f ms) | %s | %s |" % (digits, native, naive, *cells))
 
 
 def break_response(site, page, runs, delay_ms=300):
@@ -169,9 +222,14 @@ def main():
     parser.add_argument("--bin", required=True, type=pathlib.Path)
     parser.add_argument("--site", required=True, type=pathlib.Path)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--against", type=pathlib.Path,
+                        help="another build's site: sviluppo's figures only, in two browsers taking turns")
     args = parser.parse_args()
     os.environ["SITE"] = str(args.site)
     browser.SITE = args.site.resolve()
+    if args.against:
+        compare(args)
+        return
 
     site = browser.Site()
     driver = browser.start_browser()
