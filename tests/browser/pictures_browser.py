@@ -222,11 +222,11 @@ class Pictures(BrowserTest):
 
     def test_the_printed_page_holds_the_session_and_its_pictures_without_the_bar(self):
         page = self.open("#fattori")
-        answer(page, "360\n")
-        page.type("s")
         page.script(LISTEN)
-        page.type("12\n")
-        page.wait(lambda: page.script("return drawings.length") == 1, "the second picture")
+        # Pasted, the two answers come quicker than a frame: the panel draws
+        # the last one only, the paper holds both.
+        page.paste("360\ns12\n")
+        page.wait(lambda: page.script("return drawings.length") == 2, "both answers")
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         try:
             page.script("window.dispatchEvent(new Event('beforeprint'))")

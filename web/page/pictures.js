@@ -101,8 +101,6 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
     scaleBox.hidden = svg.querySelector(".d-scala-log") === null;
     logScale.checked = false;
     showWhole(false);
-    session.push({ svg: current.svg, title: current.title, description: current.description });
-    if (session.length > MostPicturesKept) session.shift();
     place();
     // Laid out now, to be measured: what the picture costs the frame it comes in.
     void figure.offsetHeight;
@@ -122,6 +120,10 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
   let coming = null;
   events.on(PageEvents.answer, (facts, drawing) => {
     if (!drawing || !drawing.picture) return;
+    // Every answer's picture goes on paper, also those that a quicker next
+    // answer keeps off the panel.
+    session.push(drawing.picture);
+    if (session.length > MostPicturesKept) session.shift();
     coming = drawing;
     later(() => {
       if (coming === drawing) draw(drawing);
@@ -200,7 +202,7 @@ export function createPictures({ document, page, parts, events, bar, storage, wi
     besideWidth: () => (panel.hidden || !wide.matches ? 0 : panel.offsetWidth + BesideGap),
     // Whether pictures are wanted ("Nascondi i disegni" not pressed).
     wanted: () => !hidden,
-    // The session's pictures, oldest first, for the printed page.
+    // The session's pictures as SVG, oldest first, for the printed page.
     session: () => [...session],
     // For the tests and the benchmark: the frames the last picture took, the
     // longest a frame spent on it, and whether all of it is in.

@@ -4,11 +4,11 @@ export function preparePrinting({ window, document, sheet, transcript, pictures 
   window.addEventListener("beforeprint", () => {
     const text = document.createElement("pre");
     text.textContent = transcript.text();
-    const figures = pictures.session().map(({ svg, description }) => {
+    const figures = pictures.session().map((svg) => {
       const figure = document.createElement("figure");
       figure.innerHTML = svg;
       const caption = figure.appendChild(document.createElement("figcaption"));
-      caption.textContent = description;
+      caption.textContent = figure.querySelector("desc").textContent;
       return figure;
     });
     sheet.replaceChildren(text, ...figures);
