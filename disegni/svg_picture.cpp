@@ -20,11 +20,11 @@ constexpr std::string_view Style =
     ".d-nodo{fill:#ffffff;stroke:#0000aa;stroke-width:1.5}"
     ".d-foglia{fill:#ffffff;stroke:#00aa00;stroke-width:2}"
     ".d-segnato{fill:#ffffff;stroke:#aa0000;stroke-width:2.5}"
-    ".d-tenue{fill:#ffffff;stroke:#aaaaaa;stroke-width:1;stroke-dasharray:3 2}"
+    ".d-tenue{fill:#ffffff;stroke:#555555;stroke-width:1;stroke-dasharray:3 2}"
     ".d-pieno{fill:#0000aa}"
     ".d-altro{fill:#00aa00}"
     ".d-linea{stroke:#0000aa;stroke-width:1.5;fill:none}"
-    ".d-cella{fill:#ffffff;stroke:#aaaaaa;stroke-width:1}"
+    ".d-cella{fill:#ffffff;stroke:#555555;stroke-width:1}"
     "path.d-segnato,line.d-segnato{fill:none}"
     // A marked text keeps a rim of the background, legible over the lines it crosses.
     "text.d-segnato{fill:#aa0000;stroke:#ffffff;stroke-width:3px;stroke-linejoin:round;paint-order:stroke;"
