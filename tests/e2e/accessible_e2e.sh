@@ -50,7 +50,7 @@ for answer in n s n s s n s; do
   sleep 0.1
 done
 e2e_wait 'Avevi pensato il numero 37'
-said | grep -qFx 'Il numero che hai pensato è maggiore di 36? (S/N) Sì' ||
+said | grep -Fx 'Il numero che hai pensato è maggiore di 36? (S/N) Sì' >/dev/null ||
   e2e_fail "indovina's question and answer are not one line"
 e2e_type 'n'
 # Within 10 s, as e2e_wait: a loaded machine is slow to start a program.

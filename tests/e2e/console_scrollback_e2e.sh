@@ -2,7 +2,7 @@
 # of being erased; a program the launcher starts leaves the menu's alone.
 source "$E2E_LIB"
 
-history_has() { e2e_tmux capture-pane -p -S -200 -E -1 -t "$E2E_TARGET" | grep -qF -- "$1"; }
+history_has() { e2e_tmux capture-pane -p -S -200 -E -1 -t "$E2E_TARGET" | grep -F -- "$1" >/dev/null; }
 history_count() { e2e_tmux capture-pane -p -S -200 -E -1 -t "$E2E_TARGET" | grep -cF -- "$1" || true; }
 
 e2e_start 80 25
