@@ -21,10 +21,11 @@ EM_JS(void, numeri_page_answer, (const char* facts, int factsLength, const char*
 EM_JS(void, numeri_page_announce, (const char* text, int length), {
   Module.numeriPage.announce(UTF8ToString(text, length));
 });
-// The lines' bytes lent as they are, with their count: the page decodes only
-// the rows it keeps.
-EM_JS(void, numeri_page_transcript, (const char* lines, int length, int rows), {
-  Module.numeriPage.transcript(HEAPU8.subarray(lines, lines + length), rows);
+// The lines' bytes decoded in one call: UTF8ToString would first look at each
+// of them, in JavaScript, for a NUL.
+EM_JS(void, numeri_page_transcript, (const char* lines, int length), {
+  Module.numeriUtf8 = Module.numeriUtf8 || new TextDecoder("utf-8");
+  Module.numeriPage.transcript(Module.numeriUtf8.decode(HEAPU8.subarray(lines, lines + length)));
 });
 // These sleep: the program's stack is put aside until the page wakes it.
 EM_JS(void, numeri_page_wait_for_key, (int timeoutMs), {
@@ -103,14 +104,12 @@ void WebDevice::rowLeftScreen(const Row& row, int length) {
 void WebDevice::keepRow(const Row& row, int length) {
   if (transcript_.size() - transcriptUsed_ < TranscriptLineBytes) flushTranscript();
   transcriptUsed_ += transcriptLine(row, length, transcript_.data() + transcriptUsed_);
-  ++transcriptRows_;
 }
 
 void WebDevice::flushTranscript() {
   if (transcriptUsed_ == 0) return;
-  numeri_page_transcript(transcript_.data(), static_cast<int>(transcriptUsed_), transcriptRows_);
+  numeri_page_transcript(transcript_.data(), static_cast<int>(transcriptUsed_));
   transcriptUsed_ = 0;
-  transcriptRows_ = 0;
 }
 
 void WebDevice::keepInTranscript(const Screen& screen) {

@@ -92,7 +92,6 @@ class WebDevice : public Device {
   // allocation while a program writes.
   std::array<char, 64 * 1024> transcript_{};
   std::size_t transcriptUsed_ = 0;
-  int transcriptRows_ = 0;
   double lastFrame_ = 0;
   int changesUnclocked_ = 0;
 };

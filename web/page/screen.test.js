@@ -61,9 +61,8 @@ test("the cursor's cell and visibility go to the screen's style", () => {
 test("the transcript is the lines gone by, then the screen down to its last row with text", () => {
   const { screen, transcript } = setUp();
   assert.equal(transcript.text(), "");
-  const encoder = new TextEncoder();
-  transcript.add(encoder.encode("N U M E R I\n\n"), 2);
-  transcript.add(encoder.encode("Che numero? 360\n"), 1);
+  transcript.add("N U M E R I\n\n");
+  transcript.add("Che numero? 360\n");
   screen.drawRow(2, "360 = 2 *3 *5   ");
   screen.drawRow(4, "Ancora? (s/n) ");
   assert.equal(transcript.text(), "N U M E R I\n\nChe numero? 360\n\n360 = 2 *3 *5\n\nAncora? (s/n)\n");

@@ -14,15 +14,10 @@ function rows(first, last) {
   return lines;
 }
 
-// Lines as the device sends them: their UTF-8 bytes and how many.
-function add(transcript, lines) {
-  transcript.add(new TextEncoder().encode(lines), lines.split("\n").length - 1);
-}
-
 test("a short session is kept whole: the rows gone by, then the screen", () => {
   const transcript = createTranscript(screenOf("Ancora? (s/n)", "", "x"), 1000);
-  add(transcript, rows(1, 3));
-  add(transcript, rows(4, 4));
+  transcript.add(rows(1, 3));
+  transcript.add(rows(4, 4));
   assert.equal(transcript.text(), rows(1, 4) + "Ancora? (s/n)\n\nx\n");
 });
 
@@ -35,7 +30,7 @@ test("a long session keeps its beginning and its end in whole rows, and says wha
   ];
   for (const { label, chunks } of cases) {
     const transcript = createTranscript(screenOf("fine"), 40);
-    for (const chunk of chunks) add(transcript, chunk);
+    for (const chunk of chunks) transcript.add(chunk);
     const text = transcript.text();
     const lines = text.split("\n");
     assert.deepEqual(lines.slice(0, 5), ["riga 1", "riga 2", "riga 3", "riga 4", "riga 5"], label);
@@ -59,7 +54,7 @@ test("the line between says one row or many", () => {
 test("the kept text stays bounded however long the session", () => {
   const transcript = createTranscript(screenOf(), 1000);
   const block = rows(1, 50);
-  for (let i = 0; i < 20000; i++) add(transcript, block);
+  for (let i = 0; i < 20000; i++) transcript.add(block);
   const text = transcript.text();
   assert.ok(text.length < 2 * 1000 + 200);
   const missing = Number(/mancano (\d+) righe/.exec(text)[1]);
@@ -67,16 +62,9 @@ test("the kept text stays bounded however long the session", () => {
   assert.equal(lines.length - 1 + missing, 20000 * 50);
 });
 
-test("rows lent by the device are copied, and rows of several bytes a character cut whole", () => {
-  // The module's memory is reused for the next rows, as the device does.
-  const lent = new Uint8Array(64);
+test("rows of characters beyond ASCII are kept or left out whole", () => {
   const transcript = createTranscript(screenOf(), 24);
-  for (let row = 1; row <= 30; row++) {
-    const bytes = new TextEncoder().encode(`è ${row} ═\n`);
-    lent.set(bytes);
-    transcript.add(lent.subarray(0, bytes.length), 1);
-    lent.fill(0);
-  }
+  for (let row = 1; row <= 30; row++) transcript.add(`è ${row} ═\n`);
   const lines = transcript.text().split("\n");
   const missing = Number(/mancano (\d+) righe/.exec(lines.find((line) => line.startsWith("[")))[1]);
   const rowsKept = lines.filter((line) => line.startsWith("è "));
