@@ -4,31 +4,6 @@
 
 namespace numeri {
 
-namespace {
-
-// A row's text up to its last non-blank cell; the cursor's row runs on to the
-// cursor, so that the blank after a prompt is said before what is typed.
-struct RowText {
-  std::array<char, ScreenColumns> chars{};
-  int length = 0;
-
-  RowText(const Row& row, int written, int cursorColumn = 0) {
-    length = textLength(row, written);
-    // The usual row, printable ASCII, holds no NUL to turn into a blank.
-    if (!copyPrintableAscii(row, chars.data())) {
-      for (int i = 0; i < length; ++i) {
-        const std::uint8_t ch = row[static_cast<std::size_t>(i)].ch;
-        chars[static_cast<std::size_t>(i)] = ch == 0 ? ' ' : static_cast<char>(ch);
-      }
-    }
-    if (length == 0) return;
-    for (; length < cursorColumn - 1; ++length) chars[static_cast<std::size_t>(length)] = ' ';
-  }
-  std::string_view text() const { return {chars.data(), static_cast<std::size_t>(length)}; }
-};
-
-}  // namespace
-
 void DialogueLines::SaidRow::set(std::string_view text) {
   std::copy(text.begin(), text.end(), chars.begin());
   length = static_cast<int>(text.size());
@@ -111,7 +86,10 @@ void DialogueLines::finish(const Screen& screen, LineListener& out) {
 }
 
 void DialogueLines::rowLeftScreen(const Row& row, int length, LineListener& out) {
-  const RowText now(row, length);
+  rowLeftScreen(RowText(row, length), out);
+}
+
+void DialogueLines::rowLeftScreen(const RowText& now, LineListener& out) {
   if (said(1).length == 0 && now.length > 0) {
     // Nothing of it said yet, the usual row of a long output: a line at once,
     // not kept here, as it leaves.

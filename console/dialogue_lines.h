@@ -38,6 +38,8 @@ class DialogueLines {
   // The top row leaves the screen (a scroll, or a clear, row by row): said now
   // if it was not yet.
   void rowLeftScreen(const Row& row, int length, LineListener& out);
+  // The same, with the row's text already made.
+  void rowLeftScreen(const RowText& row, LineListener& out);
   // The program waits for a key: every row that changed, top to bottom, and
   // the cursor's row open up to the cursor.
   void atWait(const Screen& screen, LineListener& out);

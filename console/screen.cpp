@@ -32,6 +32,19 @@ bool copyPrintableAscii(const Row& row, char* out) {
 #endif
 }
 
+RowText::RowText(const Row& row, int written, int cursorColumn) {
+  length = textLength(row, written);
+  printableAscii = copyPrintableAscii(row, chars.data());
+  if (!printableAscii) {
+    for (int i = 0; i < length; ++i) {
+      const std::uint8_t ch = row[static_cast<std::size_t>(i)].ch;
+      chars[static_cast<std::size_t>(i)] = ch == 0 ? ' ' : static_cast<char>(ch);
+    }
+  }
+  if (length == 0) return;
+  for (; length < cursorColumn - 1; ++length) chars[static_cast<std::size_t>(length)] = ' ';
+}
+
 std::string trimmedText(const Row& row, int length) {
   const int end = textLength(row, length);
   std::string text(static_cast<std::size_t>(end), ' ');
@@ -44,11 +57,17 @@ Screen::Screen() { clear(); }
 void Screen::blankSlot(int s) {
   // A row nobody wrote on since it was blanked in these colours is blank already.
   if (written_[s] == 0 && blankAttribute_[s] == attribute_) return;
+#if defined(__wasm_simd128__)
+  // A copy is a call into the engine there; the stores of one cell are not.
+  static_assert(ScreenColumns % 8 == 0);
+  wasm::fillCells(' ', attribute_, ScreenColumns / 8, reinterpret_cast<std::uint8_t*>(rows_[s].data()));
+#else
   // Copied from a blank row kept for the colours: a fill with one cell made
   // the compiler build its wide pattern in memory and read it back at once,
   // a stall at every scroll.
   if (blankRow_[0].attribute != attribute_) blankRow_.fill(Cell{' ', attribute_});
   rows_[s] = blankRow_;
+#endif
   written_[s] = 0;
   blankAttribute_[s] = attribute_;
 }

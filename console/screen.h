@@ -146,4 +146,18 @@ std::string trimmedText(const Row& row, int length = ScreenColumns);
 // which the compiler turns into a few wide steps.
 bool copyPrintableAscii(const Row& row, char* out);
 
+// A row's text up to its last non-blank cell, a NUL as a blank; the cursor's
+// row may run on to the cursor, so that the blank after a prompt counts. Made
+// once for all that read a row as it leaves the screen.
+struct RowText {
+  RowText(const Row& row, int written, int cursorColumn = 0);
+  std::string_view text() const { return {chars.data(), static_cast<std::size_t>(length)}; }
+
+  // Written up to length before it is read: no fill first.
+  std::array<char, ScreenColumns> chars;
+  int length = 0;
+  // Every cell of the row holds printable ASCII, as the usual row does.
+  bool printableAscii = false;
+};
+
 }  // namespace numeri

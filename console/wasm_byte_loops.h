@@ -32,6 +32,12 @@ inline std::size_t putCells(const char* chars, std::size_t count, std::uint8_t a
   return done;
 }
 
+// Fills 8 * blocks cells with one character in one attribute.
+inline void fillCells(std::uint8_t ch, std::uint8_t attribute, std::size_t blocks, std::uint8_t* cells) {
+  const v128_t cell = wasm_i16x8_splat(static_cast<std::int16_t>(ch | attribute << 8));
+  for (std::size_t i = 0; i < blocks; ++i) wasm_v128_store(cells + 16 * i, cell);
+}
+
 // Copies the characters of 16 * blocks cells to out; whether all of them
 // are printable ASCII (0x20..0x7E).
 inline bool copyPrintableAscii(const std::uint8_t* cells, std::size_t blocks, char* out) {
@@ -49,22 +55,39 @@ inline bool copyPrintableAscii(const std::uint8_t* cells, std::size_t blocks, ch
 // Adds to counts[v] how often the digit '0' + v occurs in the first
 // size / 16 * 16 of digits; returns how many were counted.
 inline std::size_t countDigits(std::string_view digits, std::array<std::int32_t, 10>& counts) {
+  // Each digit becomes, through a table, 1 or 16 in one of five byte lanes,
+  // a pair of digits to each lane's halves: five lookups a step where a
+  // comparison with each digit took ten, and few enough lanes to stay in
+  // registers. A half counts up to 15 steps, then goes into 32-bit sums.
+  const v128_t zero = wasm_i8x16_splat('0');
+  const v128_t tables[5] = {
+      wasm_i8x16_make(1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+      wasm_i8x16_make(0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+      wasm_i8x16_make(0, 0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+      wasm_i8x16_make(0, 0, 0, 0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0),
+      wasm_i8x16_make(0, 0, 0, 0, 0, 0, 0, 0, 1, 16, 0, 0, 0, 0, 0, 0),
+  };
+  const v128_t lowHalf = wasm_i8x16_splat(0x0F);
+  std::array<v128_t, 10> sums{};
   std::size_t done = 0;
   while (digits.size() - done >= 16) {
-    // A byte lane counts up to 255 steps.
-    const std::size_t steps = std::min<std::size_t>((digits.size() - done) / 16, 255);
-    std::array<v128_t, 10> lanes{};
+    const std::size_t steps = std::min<std::size_t>((digits.size() - done) / 16, 15);
+    v128_t halves[5] = {};
     for (std::size_t step = 0; step < steps; ++step, done += 16) {
-      const v128_t chunk = wasm_v128_load(digits.data() + done);
-      for (std::size_t v = 0; v < lanes.size(); ++v)
-        lanes[v] = wasm_i8x16_sub(lanes[v], wasm_i8x16_eq(chunk, wasm_i8x16_splat(static_cast<std::int8_t>('0' + v))));
+      const v128_t values = wasm_i8x16_sub(wasm_v128_load(digits.data() + done), zero);
+      for (std::size_t k = 0; k < 5; ++k) halves[k] = wasm_i8x16_add(halves[k], wasm_i8x16_swizzle(tables[k], values));
     }
-    for (std::size_t v = 0; v < lanes.size(); ++v) {
-      const v128_t sums = wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(lanes[v]));
-      counts[v] += wasm_i32x4_extract_lane(sums, 0) + wasm_i32x4_extract_lane(sums, 1) +
-                   wasm_i32x4_extract_lane(sums, 2) + wasm_i32x4_extract_lane(sums, 3);
+    for (std::size_t k = 0; k < 5; ++k) {
+      const v128_t low = wasm_v128_and(halves[k], lowHalf);
+      const v128_t high = wasm_u8x16_shr(halves[k], 4);
+      sums[2 * k] = wasm_i32x4_add(sums[2 * k], wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(low)));
+      sums[2 * k + 1] =
+          wasm_i32x4_add(sums[2 * k + 1], wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(high)));
     }
   }
+  for (std::size_t v = 0; v < sums.size(); ++v)
+    counts[v] += wasm_i32x4_extract_lane(sums[v], 0) + wasm_i32x4_extract_lane(sums[v], 1) +
+                 wasm_i32x4_extract_lane(sums[v], 2) + wasm_i32x4_extract_lane(sums[v], 3);
   return done;
 }
 

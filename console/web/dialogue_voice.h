@@ -17,6 +17,7 @@ namespace numeri {
 class DialogueVoice {
  public:
   void rowLeftScreen(const Row& row, int length) { lines_.rowLeftScreen(row, length, announcer_); }
+  void rowLeftScreen(const RowText& row) { lines_.rowLeftScreen(row, announcer_); }
   // The program waits for a key: what to say now, "" for nothing.
   std::string atWait(const Screen& screen);
   // The program has just written this answer on the screen.

@@ -21,12 +21,6 @@ EM_JS(void, numeri_page_answer, (const char* facts, int factsLength, const char*
 EM_JS(void, numeri_page_announce, (const char* text, int length), {
   Module.numeriPage.announce(UTF8ToString(text, length));
 });
-// The lines' bytes decoded in one call: UTF8ToString would first look at each
-// of them, in JavaScript, for a NUL.
-EM_JS(void, numeri_page_transcript, (const char* lines, int length), {
-  Module.numeriUtf8 = Module.numeriUtf8 || new TextDecoder("utf-8");
-  Module.numeriPage.transcript(Module.numeriUtf8.decode(HEAPU8.subarray(lines, lines + length)));
-});
 // These sleep: the program's stack is put aside until the page wakes it.
 EM_JS(void, numeri_page_wait_for_key, (int timeoutMs), {
   return Asyncify.handleSleep(function(wakeUp) { Module.numeriPage.waitForKey(timeoutMs, wakeUp); });
@@ -50,7 +44,6 @@ WebDevice::WebDevice() {
 WebDevice::~WebDevice() { current_ = nullptr; }
 
 void WebDevice::draw(const Screen& screen) {
-  flushTranscript();
   const FramePlan plan = frame_.plan(screen);
   if (plan.scroll > 0) numeri_page_scroll(plan.scroll);
   for (int row = 1; row <= ScreenRows; ++row) {
@@ -97,23 +90,18 @@ void WebDevice::showNow(const Screen& screen) {
 }
 
 void WebDevice::rowLeftScreen(const Row& row, int length) {
-  keepRow(row, length);
-  voice_.rowLeftScreen(row, length);
+  const RowText text(row, length);
+  keepRow(text);
+  voice_.rowLeftScreen(text);
 }
 
-void WebDevice::keepRow(const Row& row, int length) {
-  if (transcript_.size() - transcriptUsed_ < TranscriptLineBytes) flushTranscript();
-  transcriptUsed_ += transcriptLine(row, length, transcript_.data() + transcriptUsed_);
-}
-
-void WebDevice::flushTranscript() {
-  if (transcriptUsed_ == 0) return;
-  numeri_page_transcript(transcript_.data(), static_cast<int>(transcriptUsed_));
-  transcriptUsed_ = 0;
+void WebDevice::keepRow(const RowText& row) {
+  transcript_.keepLine(transcriptLine(row, transcript_.room(TranscriptLineBytes)));
 }
 
 void WebDevice::keepInTranscript(const Screen& screen) {
-  for (int row = 1; row <= screen.lastTextRow(); ++row) keepRow(screen.row(row), screen.writtenLength(row));
+  for (int row = 1; row <= screen.lastTextRow(); ++row)
+    keepRow(RowText(screen.row(row), screen.writtenLength(row)));
   announce(voice_.screenDone(screen));
 }
 
@@ -170,6 +158,24 @@ EMSCRIPTEN_KEEPALIVE int numeri_press(int code, int extended) {
 EMSCRIPTEN_KEEPALIVE int numeri_type(int codePoint) {
   numeri::WebDevice* device = numeri::WebDevice::current();
   return device != nullptr && device->type(static_cast<char32_t>(codePoint)) ? 1 : 0;
+}
+
+// The kept transcript's pieces, for the page to decode when it needs the
+// text: 0 the beginning, 1 and 2 the end, older first.
+EMSCRIPTEN_KEEPALIVE const char* numeri_transcript_piece(int piece) {
+  const numeri::WebDevice* device = numeri::WebDevice::current();
+  return device != nullptr ? device->transcript().piece(piece).data() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int numeri_transcript_piece_length(int piece) {
+  const numeri::WebDevice* device = numeri::WebDevice::current();
+  return device != nullptr ? static_cast<int>(device->transcript().piece(piece).size()) : 0;
+}
+
+// A double: a session may leave out more rows than an int counts.
+EMSCRIPTEN_KEEPALIVE double numeri_transcript_left_out() {
+  const numeri::WebDevice* device = numeri::WebDevice::current();
+  return device != nullptr ? static_cast<double>(device->transcript().leftOut()) : 0;
 }
 
 }

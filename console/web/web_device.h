@@ -5,13 +5,13 @@
 // frame, where the page draws and takes keys (Ctrl-C among them).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "device.h"
 #include "dialogue_voice.h"
+#include "kept_transcript.h"
 #include "key_queue.h"
 #include "web_frame.h"
 #include "web_keys.h"
@@ -58,13 +58,15 @@ class WebDevice : public Device {
   // unsaid of it: it is about to be replaced.
   void keepInTranscript(const Screen& screen);
 
+  // The rows that left the screen, for the page.
+  const KeptTranscript& transcript() const { return transcript_; }
+
   // The one device of the page, for its events.
   static WebDevice* current() { return current_; }
 
  private:
   void draw(const Screen& screen);
-  void flushTranscript();
-  void keepRow(const Row& row, int length);
+  void keepRow(const RowText& row);
   // Hands the page's live region text to say, if any.
   void announce(const std::string& text);
 
@@ -87,11 +89,9 @@ class WebDevice : public Device {
   std::string picture_;
   std::string table_;
   DialogueVoice voice_;
-  // Rows that left the screen, as UTF-8 lines, until the next frame hands
-  // them to the page: one call a frame rather than one a row, and no
-  // allocation while a program writes.
-  std::array<char, 64 * 1024> transcript_{};
-  std::size_t transcriptUsed_ = 0;
+  // Rows that left the screen, as UTF-8 lines, written once and kept here:
+  // the page decodes them only when it needs the text.
+  KeptTranscript transcript_;
   double lastFrame_ = 0;
   int changesUnclocked_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "web_frame.h"
 
+#include <cstring>
+
 #include "cp437.h"
 
 namespace numeri {
@@ -82,15 +84,23 @@ void rowHtml(const Row& row, std::string& out) {
 }
 
 std::size_t transcriptLine(const Row& row, int length, char* out) {
-  const int end = textLength(row, length);
-  std::size_t used = 0;
-  // Past end lie only blanks, copied but not kept.
-  if (copyPrintableAscii(row, out)) {
+  return transcriptLine(RowText(row, length), out);
+}
+
+std::size_t transcriptLine(const RowText& row, char* out) {
+  const auto end = static_cast<std::size_t>(row.length);
+  if (row.printableAscii) {
+    // The whole row, a fixed count the compiler copies in a few wide steps;
+    // past end lie only blanks, copied but not kept.
+    std::memcpy(out, row.chars.data(), ScreenColumns);
     out[end] = '\n';
-    return static_cast<std::size_t>(end) + 1;
+    return end + 1;
   }
-  for (int i = 0; i < end; ++i)
-    used += static_cast<std::size_t>(encodeUtf8(cp437ToUnicode(row[static_cast<std::size_t>(i)].ch), out + used));
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    const auto ch = static_cast<std::uint8_t>(row.chars[i]);
+    used += static_cast<std::size_t>(encodeUtf8(cp437ToUnicode(ch), out + used));
+  }
   out[used++] = '\n';
   return used;
 }

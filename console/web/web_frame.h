@@ -46,5 +46,6 @@ inline constexpr std::size_t TranscriptLineBytes = 3 * ScreenColumns + 1;
 // text, UTF-8, up to its last character (the blanks after it dropped), and a
 // line end. Returns the bytes written, at most TranscriptLineBytes.
 std::size_t transcriptLine(const Row& row, int length, char* out);
+std::size_t transcriptLine(const RowText& row, char* out);
 
 }  // namespace numeri

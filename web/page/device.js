@@ -9,6 +9,12 @@ export function createDevice({ module, sleeper, events, breakKeyCode }) {
   // In order: { code } for a key, { text, at } for typed text.
   const waiting = [];
 
+  const decoder = new TextDecoder("utf-8");
+  function keptPiece(which) {
+    const at = module._numeri_transcript_piece(which);
+    return decoder.decode(module.HEAPU8.subarray(at, at + module._numeri_transcript_piece_length(which)));
+  }
+
   // A code as in the keys' table: a scan code as its negative.
   const offerKey = (code) => module._numeri_press(Math.abs(code), code < 0 ? 1 : 0) !== 0;
   const offerCharacter = (codePoint) => module._numeri_type(codePoint) !== 0;
@@ -63,5 +69,12 @@ export function createDevice({ module, sleeper, events, breakKeyCode }) {
     },
     // The program waits for a key: it may take what waits.
     offer,
+    // The rows that left the screen, as the module keeps them: the session's
+    // beginning, and its end in pieces; rowsLeftOut() were between them.
+    keptRows() {
+      if (!ready) return { beginning: "", end: [] };
+      return { beginning: keptPiece(0), end: [keptPiece(1), keptPiece(2)] };
+    },
+    rowsLeftOut: () => (ready ? module._numeri_transcript_left_out() : 0),
   };
 }

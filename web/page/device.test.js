@@ -90,3 +90,20 @@ test("nothing reaches the module before it runs; the page hears what it is given
   device.press(13, "Enter");
   assert.deepEqual(typed, [{ text: "2" }, { key: "Enter" }]);
 });
+
+test("the rows the module keeps are decoded from its memory, beginning and end", () => {
+  const module = fakeModule(1);
+  const bytes = new TextEncoder().encode("è 1\nriga 9\n");
+  module.HEAPU8 = new Uint8Array(64);
+  module.HEAPU8.set(bytes, 8);
+  // The beginning at 8, the end's older piece empty, its newer after the beginning.
+  const pieces = [[8, 5], [0, 0], [13, 7]];
+  module._numeri_transcript_piece = (which) => pieces[which][0];
+  module._numeri_transcript_piece_length = (which) => pieces[which][1];
+  module._numeri_transcript_left_out = () => 41;
+  const device = createDevice({ module, sleeper: { wake() {} }, events: createEvents(), breakKeyCode: BreakKeyCode });
+  assert.deepEqual(device.keptRows(), { beginning: "", end: [] });
+  device.start();
+  assert.deepEqual(device.keptRows(), { beginning: "è 1\n", end: ["", "riga 9\n"] });
+  assert.equal(device.rowsLeftOut(), 41);
+});

@@ -47,14 +47,14 @@ const numeriModule = {};
 const events = createEvents();
 const state = createProgramState(events);
 const sleeper = createSleeper();
-const screen = createScreen({ document, screen: screenBox, rowsBox: element("righe"),
-                              cursor: element("cursore"), events });
-const transcript = createTranscript(screen);
+const screen = createScreen({ document, rowsBox: element("righe"), cursor: element("cursore"),
+                              followers: [element("cursore"), input], events });
 const frames = createFrames({ sleeper, events, requestAnimationFrame: (f) => requestAnimationFrame(f),
                               channel: new MessageChannel() });
 const focus = createFocus({ window, screen: screenBox, input });
 const owners = createKeyOwners(ProgramKeys);
 const device = createDevice({ module: numeriModule, sleeper, events, breakKeyCode: BreakKeyCode });
+const transcript = createTranscript(screen, device);
 const answers = createAnswers(events);
 const storage = createStorage(window);
 const voice = createVoice({ document, region: element("voce") });
@@ -145,7 +145,6 @@ const page = {
   drawRow: screen.drawRow,
   scroll: screen.scroll,
   cursor: screen.cursor,
-  transcript: transcript.add,
   // The wait begins before the page hears of it, so that keys waiting in
   // the page wake it.
   waitForKey(timeoutMs, wakeUp) {

@@ -4,7 +4,9 @@ import { PageEvents } from "./events.js";
 export const Rows = 25;
 export const Columns = 80;
 
-export function createScreen({ document, screen, rowsBox, cursor, events }) {
+// followers are the elements that go where the cursor is: the cursor itself,
+// and the keys' input box (an input method shows its choices there).
+export function createScreen({ document, rowsBox, cursor, followers = [cursor], events }) {
   const rows = [];
   let cursorAt = { column: 1, row: 1, visible: false };
   function newRow() {
@@ -29,12 +31,14 @@ export function createScreen({ document, screen, rowsBox, cursor, events }) {
       }
       events.emit(PageEvents.rowsDrawn);
     },
-    // On the screen, so that the keys' input box follows the cursor too (an
-    // input method shows its choices there).
+    // On the followers alone: set on the screen, the place would be inherited
+    // by every row, whose style the browser would work out again.
     cursor(column, row, visible) {
       cursorAt = { column, row, visible };
-      screen.style.setProperty("--colonna", String(column - 1));
-      screen.style.setProperty("--riga-cursore", String(row - 1));
+      for (const follower of followers) {
+        follower.style.setProperty("--colonna", String(column - 1));
+        follower.style.setProperty("--riga-cursore", String(row - 1));
+      }
       cursor.hidden = !visible;
     },
     // Where the cursor is: { column, row, visible }.

@@ -9,11 +9,10 @@ import { createTranscript } from "./transcript.js";
 function setUp() {
   const document = createFakeDocument();
   const events = createEvents();
-  const box = new FakeElement("div");
   const rowsBox = new FakeElement("div");
   const cursor = new FakeElement("div");
-  const screen = createScreen({ document, events, screen: box, rowsBox, cursor });
-  return { events, screen, transcript: createTranscript(screen), box, rowsBox, cursor };
+  const screen = createScreen({ document, events, rowsBox, cursor });
+  return { events, screen, rowsBox, cursor };
 }
 
 test("rows are drawn by number from 1, and read without their trailing blanks", () => {
@@ -47,11 +46,11 @@ test("drawing and scrolling tell the page that rows were drawn", () => {
   assert.equal(drawn, 2);
 });
 
-test("the cursor's cell and visibility go to the screen's style", () => {
-  const { screen, cursor, box } = setUp();
+test("the cursor's cell and visibility go to the cursor's style", () => {
+  const { screen, cursor } = setUp();
   screen.cursor(30, 12, true);
-  assert.equal(box.style.properties.get("--colonna"), "29");
-  assert.equal(box.style.properties.get("--riga-cursore"), "11");
+  assert.equal(cursor.style.properties.get("--colonna"), "29");
+  assert.equal(cursor.style.properties.get("--riga-cursore"), "11");
   assert.equal(cursor.hidden, false);
   assert.deepEqual(screen.cursorAt(), { column: 30, row: 12, visible: true });
   screen.cursor(1, 1, false);
@@ -59,10 +58,11 @@ test("the cursor's cell and visibility go to the screen's style", () => {
 });
 
 test("the transcript is the lines gone by, then the screen down to its last row with text", () => {
-  const { screen, transcript } = setUp();
+  const { screen } = setUp();
+  const kept = { beginning: "", keptRows: () => ({ beginning: kept.beginning, end: [] }), rowsLeftOut: () => 0 };
+  const transcript = createTranscript(screen, kept);
   assert.equal(transcript.text(), "");
-  transcript.add("N U M E R I\n\n");
-  transcript.add("Che numero? 360\n");
+  kept.beginning = "N U M E R I\n\nChe numero? 360\n";
   screen.drawRow(2, "360 = 2 *3 *5   ");
   screen.drawRow(4, "Ancora? (s/n) ");
   assert.equal(transcript.text(), "N U M E R I\n\nChe numero? 360\n\n360 = 2 *3 *5\n\nAncora? (s/n)\n");
