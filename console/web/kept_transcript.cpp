@@ -9,11 +9,10 @@ KeptTranscript::KeptTranscript(std::size_t keep) {
 }
 
 char* KeptTranscript::room(std::size_t maxBytes) {
-  if (!headFull_ && !head_.fits(maxBytes)) {
-    headFull_ = true;
-    target_ = &ends_[1 - older_];
+  if (!target_->fits(maxBytes)) {
+    if (target_ == &head_) target_ = &ends_[1 - older_];
+    if (!target_->fits(maxBytes)) startEnd();
   }
-  if (headFull_ && !target_->fits(maxBytes)) startEnd();
   if (!target_->bytes) target_->bytes.reset(new char[target_->size]);
   return target_->bytes.get() + target_->used;
 }

@@ -18,6 +18,9 @@ class KeptTranscript {
   static constexpr std::size_t DefaultKeep = 2 * 1024 * 1024;
 
   explicit KeptTranscript(std::size_t keep = DefaultKeep);
+  // It points into itself (the piece that takes the next line).
+  KeptTranscript(const KeptTranscript&) = delete;
+  KeptTranscript& operator=(const KeptTranscript&) = delete;
 
   // Where the next line goes, with room for maxBytes (at most keep / 2);
   // keepLine then says how many of them it took, its line end included.
@@ -26,7 +29,6 @@ class KeptTranscript {
 
   // The kept text in order: piece 0 is the beginning, 1 and 2 the end;
   // the rows left out were between 0 and 1.
-  static constexpr int Pieces = 3;
   std::string_view piece(int which) const;
   // The rows left out between the beginning and the end.
   std::uint64_t leftOut() const { return leftOut_; }
@@ -50,9 +52,9 @@ class KeptTranscript {
   // out and it takes the newer's place, one step a half rather than one a row.
   Piece ends_[2];
   int older_ = 0;
+  // The beginning until a line may not fit there, then the end's newer half.
   Piece* target_ = &head_;
   std::uint64_t leftOut_ = 0;
-  bool headFull_ = false;
 };
 
 }  // namespace numeri
