@@ -32,6 +32,14 @@ inline std::size_t putCells(const char* chars, std::size_t count, std::uint8_t a
   return done;
 }
 
+// Copies count bytes, at least 16, sixteen a step, the last step overlapping
+// the one before: there a copy of more than a few bytes, of a fixed size too,
+// is a call into the engine, and rows are copied as each leaves the screen.
+inline void copyBytes(const char* from, std::size_t count, char* to) {
+  for (std::size_t done = 0; done + 16 < count; done += 16) wasm_v128_store(to + done, wasm_v128_load(from + done));
+  wasm_v128_store(to + count - 16, wasm_v128_load(from + count - 16));
+}
+
 // Fills 8 * blocks cells with one character in one attribute.
 inline void fillCells(std::uint8_t ch, std::uint8_t attribute, std::size_t blocks, std::uint8_t* cells) {
   const v128_t cell = wasm_i16x8_splat(static_cast<std::int16_t>(ch | attribute << 8));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "spoken_line.h"
+#include "wasm_byte_loops.h"
 
 namespace numeri {
 
@@ -65,9 +66,16 @@ void Announcer::keep(Line::Kind kind, std::string_view text, bool continued) {
   else
     ++linesCounted_;
   line->kind = kind;
-  line->length = static_cast<int>(std::min<std::size_t>(text.size(), ScreenColumns));
-  std::copy_n(text.begin(), line->length, line->chars.begin());
   line->continued = continued;
+  const std::size_t length = std::min<std::size_t>(text.size(), ScreenColumns);
+  line->length = static_cast<int>(length);
+#if defined(__wasm_simd128__)
+  if (length >= 16) {
+    wasm::copyBytes(text.data(), length, line->chars.data());
+    return;
+  }
+#endif
+  std::copy_n(text.begin(), length, line->chars.begin());
 }
 
 void Announcer::answer(std::string_view spoken) {

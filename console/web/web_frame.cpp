@@ -90,9 +90,13 @@ std::size_t transcriptLine(const Row& row, int length, char* out) {
 std::size_t transcriptLine(const RowText& row, char* out) {
   const auto end = static_cast<std::size_t>(row.length);
   if (row.printableAscii) {
-    // The whole row, a fixed count the compiler copies in a few wide steps;
-    // past end lie only blanks, copied but not kept.
+    // The whole row, a fixed count copied in a few wide steps; past end lie
+    // only blanks, copied but not kept.
+#if defined(__wasm_simd128__)
+    wasm::copyBytes(row.chars.data(), ScreenColumns, out);
+#else
     std::memcpy(out, row.chars.data(), ScreenColumns);
+#endif
     out[end] = '\n';
     return end + 1;
   }
