@@ -16,7 +16,6 @@ namespace numeri {
 
 class DialogueVoice {
  public:
-  void rowLeftScreen(const Row& row, int length) { lines_.rowLeftScreen(row, length, announcer_); }
   void rowLeftScreen(const RowText& row) { lines_.rowLeftScreen(row, announcer_); }
   // The program waits for a key: what to say now, "" for nothing.
   std::string atWait(const Screen& screen);

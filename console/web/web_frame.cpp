@@ -83,10 +83,6 @@ void rowHtml(const Row& row, std::string& out) {
   out += "</span>";
 }
 
-std::size_t transcriptLine(const Row& row, int length, char* out) {
-  return transcriptLine(RowText(row, length), out);
-}
-
 std::size_t transcriptLine(const RowText& row, char* out) {
   const auto end = static_cast<std::size_t>(row.length);
   if (row.printableAscii) {

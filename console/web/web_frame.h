@@ -42,10 +42,9 @@ void rowHtml(const Row& row, std::string& out);
 // The most a transcript line takes: 80 glyphs of up to 3 UTF-8 bytes, a line end.
 inline constexpr std::size_t TranscriptLineBytes = 3 * ScreenColumns + 1;
 
-// Writes to out the first length cells of a row as a transcript line: the
-// text, UTF-8, up to its last character (the blanks after it dropped), and a
-// line end. Returns the bytes written, at most TranscriptLineBytes.
-std::size_t transcriptLine(const Row& row, int length, char* out);
+// Writes to out a row's text as a transcript line: UTF-8, up to its last
+// character (the blanks after it dropped), and a line end. Returns the bytes
+// written, at most TranscriptLineBytes.
 std::size_t transcriptLine(const RowText& row, char* out);
 
 }  // namespace numeri

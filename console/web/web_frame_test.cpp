@@ -137,14 +137,14 @@ TEST(TranscriptLine, TheTextUpToItsLastCharacterAndALineEnd) {
     Screen screen;
     screen.writeText(c.written);
     char out[TranscriptLineBytes];
-    const std::size_t used = transcriptLine(screen.row(1), c.length, out);
+    const std::size_t used = transcriptLine(RowText(screen.row(1), c.length), out);
     EXPECT_EQ(std::string(out, used), c.line) << c.written;
   }
   // A full row of the widest glyphs fits.
   Screen screen;
   screen.writeText(std::string(ScreenColumns, '\xCD'));
   char out[TranscriptLineBytes];
-  EXPECT_EQ(transcriptLine(screen.row(1), ScreenColumns, out), TranscriptLineBytes);
+  EXPECT_EQ(transcriptLine(RowText(screen.row(1), ScreenColumns), out), TranscriptLineBytes);
 }
 
 }  // namespace

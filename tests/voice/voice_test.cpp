@@ -32,7 +32,7 @@ class HearingDevice final : public ScriptedDevice {
     hear(voice_.atWait(screen));
     return ScriptedDevice::nextKey(screen, timeoutMs);
   }
-  void rowLeftScreen(const Row& row, int length) override { voice_.rowLeftScreen(row, length); }
+  void rowLeftScreen(const Row& row, int length) override { voice_.rowLeftScreen(RowText(row, length)); }
   bool takesAnswers() const override { return true; }
   void answer(const Screen& screen, const Answer& answer) override { voice_.answer(screen, answer); }
   void finish(const Screen& screen) override {
