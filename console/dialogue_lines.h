@@ -40,6 +40,15 @@ class DialogueLines {
   void rowLeftScreen(const Row& row, int length, LineListener& out);
   // The same, with the row's text already made.
   void rowLeftScreen(const RowText& row, LineListener& out);
+  // Whether the top row, leaving now, is no more than a line of its own, as
+  // the rows of a long output are: nothing of it said yet, no line open, the
+  // row said last the one above. rowLeftScreen then only says it whole
+  // (LineListener::addLine) and passes it (passRow).
+  bool leavesAsLine(const RowText& row) const {
+    return said_[static_cast<std::size_t>(top_)].length == 0 && row.length > 0 && open_ == 0 && lastSaid_ == 0 &&
+           saidAny_;
+  }
+  void passRow() { top_ = top_ + 1 < ScreenRows ? top_ + 1 : 0; }
   // The program waits for a key: every row that changed, top to bottom, and
   // the cursor's row open up to the cursor.
   void atWait(const Screen& screen, LineListener& out);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "spoken_line.h"
-#include "wasm_byte_loops.h"
 
 namespace numeri {
 
@@ -65,17 +64,7 @@ void Announcer::keep(Line::Kind kind, std::string_view text, bool continued) {
     line = &lines_[static_cast<std::size_t>(lineCount_++)];
   else
     ++linesCounted_;
-  line->kind = kind;
-  line->continued = continued;
-  const std::size_t length = std::min<std::size_t>(text.size(), ScreenColumns);
-  line->length = static_cast<int>(length);
-#if defined(__wasm_simd128__)
-  if (length >= 16) {
-    wasm::copyBytes(text.data(), length, line->chars.data());
-    return;
-  }
-#endif
-  std::copy_n(text.begin(), length, line->chars.begin());
+  line->set(kind, text, continued);
 }
 
 void Announcer::answer(std::string_view spoken) {

@@ -6,12 +6,15 @@
 // say is made at the wait. Pure, so it is tested natively.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "dialogue_lines.h"
 #include "screen.h"
+#include "spoken_line.h"
+#include "wasm_byte_loops.h"
 
 namespace numeri {
 
@@ -25,6 +28,18 @@ class Announcer final : public LineListener {
   void eraseText(int count) override;
   void endLine() override;
   void addLine(std::string_view text) override;
+  // Whether a line added now is only counted and kept as the last one: the
+  // room is full and no line is open, as through most of a long output.
+  bool onlyCounts() const { return lineCount_ == MostLines && openLength_ == 0; }
+  // addLine when onlyCounts, inline: rows leave the screen millions of times.
+  void countLine(std::string_view text) {
+    if (saysSomething(text)) {
+      ++linesCounted_;
+      last_.set(Line::Kind::Said, text, openContinued_);
+    }
+    openSaid_ = 0;
+    openContinued_ = false;
+  }
 
   // The spoken form of an answer the program has just written: said in place
   // of the lines written since the last wait, except the end of a line begun
@@ -42,6 +57,19 @@ class Announcer final : public LineListener {
     int length = 0;
     bool continued = false;  // the end of a line begun before the last wait
     std::string_view text() const { return {chars.data(), static_cast<std::size_t>(length)}; }
+    void set(Kind kindNow, std::string_view textNow, bool continuedNow) {
+      kind = kindNow;
+      continued = continuedNow;
+      const std::size_t count = std::min<std::size_t>(textNow.size(), ScreenColumns);
+      length = static_cast<int>(count);
+#if defined(__wasm_simd128__)
+      if (count >= 16) {
+        wasm::copyBytes(textNow.data(), count, chars.data());
+        return;
+      }
+#endif
+      std::copy_n(textNow.begin(), count, chars.begin());
+    }
   };
 
   void keep(Line::Kind kind, std::string_view text, bool continued);

@@ -16,7 +16,16 @@ namespace numeri {
 
 class DialogueVoice {
  public:
-  void rowLeftScreen(const RowText& row) { lines_.rowLeftScreen(row, announcer_); }
+  void rowLeftScreen(const RowText& row) {
+    // Most rows of a long output: counted and kept as the last line, in a
+    // few steps rather than the general path's calls.
+    if (announcer_.onlyCounts() && lines_.leavesAsLine(row)) {
+      announcer_.countLine(row.text());
+      lines_.passRow();
+      return;
+    }
+    lines_.rowLeftScreen(row, announcer_);
+  }
   // The program waits for a key: what to say now, "" for nothing.
   std::string atWait(const Screen& screen);
   // The program has just written this answer on the screen.
