@@ -24,10 +24,12 @@ inline std::size_t putCells(const char* chars, std::size_t count, std::uint8_t a
   std::size_t done = 0;
   for (; done + 16 <= count; done += 16) {
     const v128_t text = wasm_v128_load(chars + done);
-    wasm_v128_store(cells + 2 * done, wasm_i8x16_shuffle(text, colour, 0, 16, 1, 16, 2, 16, 3, 16,
-                                                         4, 16, 5, 16, 6, 16, 7, 16));
-    wasm_v128_store(cells + 2 * done + 16, wasm_i8x16_shuffle(text, colour, 8, 16, 9, 16, 10, 16, 11,
-                                                              16, 12, 16, 13, 16, 14, 16, 15, 16));
+    // Each lane of colour holds the attribute: taken in turn, the lanes make
+    // the plain interleaving pattern, which V8 turns into one unpack.
+    wasm_v128_store(cells + 2 * done, wasm_i8x16_shuffle(text, colour, 0, 16, 1, 17, 2, 18, 3, 19,
+                                                         4, 20, 5, 21, 6, 22, 7, 23));
+    wasm_v128_store(cells + 2 * done + 16, wasm_i8x16_shuffle(text, colour, 8, 24, 9, 25, 10, 26, 11,
+                                                              27, 12, 28, 13, 29, 14, 30, 15, 31));
   }
   return done;
 }
