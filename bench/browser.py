@@ -7,7 +7,12 @@ drawn meanwhile; the break key's response during long output; the largest
 picture, divisori's 1600 cells, as the frames it goes in over; periodo's
 period lengths up to 63949; the site's size on disk and compressed.
 
-Usage: browser.py --bin BUILD/bin --site SITE [--runs N] [--against OTHER_SITE]
+Usage: browser.py --bin BUILD/bin --site SITE [--runs N] [--cpu K] [--against OTHER_SITE]
+
+With --cpu, the native program and the page's main thread (the renderer's,
+where the module runs) both run on processor K, the rest of the browser
+where it likes: on a machine whose processors differ in speed from moment to
+moment, a ratio then compares the two on the same one.
 
 With --against, only sviluppo's figures, for both sites side by side: each
 site in a browser of its own, warmed by two expansions, the two taking turns
@@ -56,12 +61,49 @@ return [performance.now() - start, text.length];
 """
 
 
+# The processor of --cpu, or None.
+CPU = None
+
+
+def on_cpu(command):
+    return command if CPU is None else ["taskset", "-c", str(CPU)] + command
+
+
+def pin_renderers(driver):
+    """Puts the main thread of each renderer of the driver's browser (its
+    process's first thread, the page's own) on processor CPU."""
+    if CPU is None:
+        return
+    parents = {}
+    for entry in pathlib.Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
+                parents[int(entry.name)] = int(fields[1])
+            except (OSError, IndexError):
+                pass
+
+    def descends(pid, ancestor):
+        while pid in parents and pid != ancestor:
+            pid = parents[pid]
+        return pid == ancestor
+
+    for pid in parents:
+        if descends(pid, driver.service.process.pid):
+            try:
+                command = pathlib.Path("/proc/%d/cmdline" % pid).read_bytes()
+            except OSError:
+                continue
+            if b"--type=renderer" in command:
+                subprocess.run(["taskset", "-p", "-c", str(CPU), str(pid)], stdout=subprocess.DEVNULL, check=True)
+
+
 def native_sviluppo(bin_dir, digits):
     """Milliseconds of the native program's whole process."""
     keys = (" 1\n7\n%d\nn\n" % digits).encode()
     with open(os.devnull, "wb") as out:
         started = time.perf_counter()
-        subprocess.run([str(bin_dir / "sviluppo")], input=keys, stdout=out, check=True)
+        subprocess.run(on_cpu([str(bin_dir / "sviluppo")]), input=keys, stdout=out, check=True)
         return (time.perf_counter() - started) * 1000
 
 
@@ -86,6 +128,7 @@ def open_sviluppo(site, page):
     page.open(site.url + "index.html#sviluppo")
     page.wait_text("Premi un tasto")
     page.script(MARK_KEYS)
+    pin_renderers(page.driver)
 
 
 def expansion(page, digits):
@@ -222,9 +265,12 @@ def main():
     parser.add_argument("--bin", required=True, type=pathlib.Path)
     parser.add_argument("--site", required=True, type=pathlib.Path)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--cpu", type=int, help="the processor of the native program and of the page's main thread")
     parser.add_argument("--against", type=pathlib.Path,
                         help="another build's site: sviluppo's figures only, in two browsers taking turns")
     args = parser.parse_args()
+    global CPU
+    CPU = args.cpu
     os.environ["SITE"] = str(args.site)
     browser.SITE = args.site.resolve()
     if args.against:
