@@ -100,7 +100,7 @@ void DialogueLines::rowLeftScreen(const RowText& now, LineListener& out) {
   }
   if (open_ == 1) endOpenLine(out);
   said(1).length = 0;
-  top_ = (top_ + 1) % ScreenRows;
+  passRow();
   if (open_ > 1) --open_;
   // -1: above the screen, with a blank row between it and row 1.
   lastSaid_ = std::max(lastSaid_ - 1, -1);
